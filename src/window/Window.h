@@ -1,0 +1,36 @@
+// The main window's own procedures: start-up and shutdown, menu bar and panels, mouse gestures.
+#pragma once
+
+namespace halvex {
+
+// Start-up and shutdown
+void Form_Load();
+void Form_Resize();
+void Form_Activate();
+void Form_Unload();
+
+// Menu bar, panels, legend icons, check boxes
+void MenuLabel_Click(int index);
+void HideFrame_Click(int index);
+void GraphImage_Click();
+void ClockImage_Click();
+void ScreenImage_Click();
+void SunImage_Click();
+void ShowPresetsCheck_Click();
+void ShowVectorsCheck_Click();
+
+// Mouse on the background and on the bodies
+void Form_MouseDown(int button, int shift, float x, float y);
+void Form_MouseMove(int button, int shift, float x, float y);
+void Form_MouseUp(int button, int shift, float x, float y);
+void Earth_MouseDown(int button, int shift, float x, float y);
+void Earth_MouseMove(int button, int shift, float x, float y);
+void Earth_MouseUp(int button, int shift, float x, float y);
+void Moon_MouseDown(int button, int shift, float x, float y);
+void Moon_MouseMove(int button, int shift, float x, float y);
+void Moon_MouseUp(int button, int shift, float x, float y);
+void Satellite_MouseDown(int button, int shift, float x, float y);
+void Satellite_MouseMove(int button, int shift, float x, float y);
+void Satellite_MouseUp(int button, int shift, float x, float y);
+
+}  // namespace halvex

@@ -1,0 +1,430 @@
+// Control models with the semantics the program's handlers rely on, each bound to its Qt widget.
+//
+// Geometry is held in single-precision twips (12 per pixel) by the model; that value is what code
+// reads back. Qt only sees pixels when drawing. Assigning a new Value/Text raises the control's
+// handler synchronously before the assignment returns; assigning the value it holds raises nothing;
+// user actions go through the same path. Refused assignments throw tk::Failure.
+//
+// Heavy controls (labels, text boxes, buttons, check boxes, options, scroll bars, combos, frames,
+// picture boxes) own a QWidget. Light controls (images, shapes, lines) have no widget: the surface of
+// their container paints them, hit-tests them and captures the mouse for them.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/toolkit/Failure.h"
+
+class QWidget;
+class QTimer;
+
+namespace tk {
+
+constexpr float TwipsPerPixel = 12.0f;
+
+class Surface;  // the QWidget that paints a container's light children (internal)
+
+// Button state: 1 left, 2 right, 4 middle (a move gives the sum held). Shift state: 1 Shift, 2 Ctrl, 4 Alt.
+using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+using KeyHandler = std::function<void(int keyCode, int shift)>;
+
+struct Font {
+    QString name = QStringLiteral("Liberation Sans");
+    float points = 8.25f;  // pixel size = points * 5 / 3
+    bool bold = false;
+    bool italic = false;
+};
+
+enum class Align { Left, Right, Center };
+
+class Container;
+
+class Control {
+public:
+    Control(Container* parent, std::string name);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const { return name_; }  // "SimPar(3)" for array elements
+    Container* Parent() const { return parent_; }
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void setLeft(float v);    // non-finite: Failure
+    void setTop(float v);
+    void setWidth(float v);   // negative or non-finite: Failure
+    void setHeight(float v);
+    void Move(float left, float top, float width, float height);
+
+    bool Visible() const { return visible_; }  // the control's own flag
+    void setVisible(bool v);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool v);
+    void ZOrder();  // bring to front among its siblings
+
+    QColor ForeColor() const { return fore_; }
+    void setForeColor(QColor c);
+    QColor BackColor() const { return back_; }
+    void setBackColor(QColor c);
+    bool Transparent() const { return transparent_; }  // BackStyle transparent
+    void setTransparent(bool t);
+    const Font& font() const { return font_; }
+    void setFont(const Font& f);
+
+    virtual QWidget* widget() const { return nullptr; }  // null for light controls
+
+    // Events. Mouse coordinates are twips relative to this control.
+    MouseHandler MouseDown, MouseMove, MouseUp;
+    std::function<void()> Click;
+
+    // Light controls: whether a press at this point (twips, container coordinates) hits it.
+    virtual bool hitTest(float x, float y) const;
+    // Light controls: paint onto the container's surface (painter in pixels).
+    virtual void paint(class QPainter& p, const class QRectF& clipPx) const {}
+
+protected:
+    virtual void geometryChanged(float oldL, float oldT, float oldW, float oldH);
+    virtual void visibilityChanged();
+    virtual void styleChanged();
+    void requestRepaint(float l, float t, float w, float h);  // light controls: repaint an area of the container
+
+    Container* parent_;
+    std::string name_;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true, enabled_ = true;
+    QColor fore_ = QColor(0, 0, 0), back_ = QColor(255, 255, 255);
+    bool transparent_ = false;
+    Font font_;
+};
+
+// A control that holds others: the window's client area, frames, picture boxes.
+class Container : public Control {
+public:
+    using Control::Control;
+    ~Container() override;
+    const std::vector<Control*>& children() const { return children_; }
+    virtual QWidget* host() const = 0;  // the widget that children's widgets are parented to
+    Surface* surface() const { return surface_; }
+
+    // Persistent drawing (the window and picture boxes)
+    bool AutoRedraw() const;
+    void setAutoRedraw(bool on);
+    void Cls();                                           // clears what was drawn
+    void PSet(float x, float y, int paletteColour);       // one dot, classic 16-colour palette
+    void DrawLine(float x1, float y1, float x2, float y2, QColor c);  // picture boxes: line
+    QImage backing() const;  // what persistent drawing holds (tests)
+
+protected:
+    friend class Control;
+    friend class Surface;
+    std::vector<Control*> children_;
+    Surface* surface_ = nullptr;
+};
+
+QColor PaletteColour(int index);  // 0..15
+
+class Label : public Control {
+public:
+    Label(Container* parent, std::string name);
+    ~Label() override;
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);  // skips the widget update when unchanged
+    void setAlignment(Align a);
+    void setBorder(bool single);
+    QWidget* widget() const override;
+
+private:
+    void geometryChanged(float, float, float, float) override;
+    void visibilityChanged() override;
+    void styleChanged() override;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    QString caption_;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Container* parent, std::string name);
+    ~TextBox() override;
+    QString Text() const;
+    void setText(const QString& t);  // raises nothing
+    void setAlignment(Align a);
+    KeyHandler KeyUp;
+    QWidget* widget() const override;
+
+private:
+    void geometryChanged(float, float, float, float) override;
+    void visibilityChanged() override;
+    void styleChanged() override;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+class Button : public Control {
+public:
+    Button(Container* parent, std::string name);
+    ~Button() override;
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    QWidget* widget() const override;
+
+private:
+    void geometryChanged(float, float, float, float) override;
+    void visibilityChanged() override;
+    void styleChanged() override;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    QString caption_;
+};
+
+// Value 0 unchecked, 1 checked, 2 grayed; another value is refused. Click runs on every change.
+class CheckBox : public Control {
+public:
+    CheckBox(Container* parent, std::string name);
+    ~CheckBox() override;
+    int Value() const { return value_; }
+    void setValue(int v);
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    QWidget* widget() const override;
+
+private:
+    void geometryChanged(float, float, float, float) override;
+    void visibilityChanged() override;
+    void styleChanged() override;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    int value_ = 0;
+    QString caption_;
+};
+
+// One option selected per container. Selecting (by the user or Value = true) deselects the others
+// of the container and raises Click; assigning false only deselects.
+class OptionButton : public Control {
+public:
+    OptionButton(Container* parent, std::string name);
+    ~OptionButton() override;
+    bool Value() const { return value_; }
+    void setValue(bool v);
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    QWidget* widget() const override;
+
+private:
+    void geometryChanged(float, float, float, float) override;
+    void visibilityChanged() override;
+    void styleChanged() override;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    bool value_ = false;
+    QString caption_;
+};
+
+// Vertical scroll bar, Min at the top. Value outside Min..Max is refused.
+class ScrollBar : public Control {
+public:
+    ScrollBar(Container* parent, std::string name);
+    ~ScrollBar() override;
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const { return value_; }
+    void setRange(int min, int max);
+    void setValue(int v);  // raises Change on change
+    void setSteps(int small, int large);
+    std::function<void()> Change;  // value changed (assignment, arrows, page, end of a thumb drag)
+    std::function<void()> Scroll;  // while the thumb is dragged
+    QWidget* widget() const override;
+
+private:
+    void geometryChanged(float, float, float, float) override;
+    void visibilityChanged() override;
+    void styleChanged() override;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    int min_ = 0, max_ = 32767, value_ = 0;
+};
+
+// Drop-down list without typing. Clear and AddItem raise nothing and leave no item selected.
+// Assigning Text selects the item with that text (Failure when there is none) and raises Click on change.
+class ComboBox : public Control {
+public:
+    ComboBox(Container* parent, std::string name);
+    ~ComboBox() override;
+    void Clear();
+    void AddItem(const QString& item);
+    int ListCount() const;
+    QString List(int i) const;
+    int ListIndex() const { return index_; }  // -1 for none
+    void setListIndex(int i);                 // raises Click on change
+    QString Text() const;                     // selected item's text, "" for none
+    void setText(const QString& t);
+    QWidget* widget() const override;
+
+private:
+    void geometryChanged(float, float, float, float) override;
+    void visibilityChanged() override;
+    void styleChanged() override;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    std::vector<QString> items_;
+    int index_ = -1;
+};
+
+class Frame : public Container {
+public:
+    Frame(Container* parent, std::string name);
+    ~Frame() override;
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    void setBorder(bool on);
+    QWidget* widget() const override;
+    QWidget* host() const override;
+
+private:
+    void geometryChanged(float, float, float, float) override;
+    void visibilityChanged() override;
+    void styleChanged() override;
+    QString caption_;
+    bool border_ = true;
+};
+
+// Picture box: a container with a picture, persistent drawing and lines.
+class PictureBox : public Container {
+public:
+    PictureBox(Container* parent, std::string name);
+    ~PictureBox() override;
+    void setPicture(const QImage& img);  // with AutoSize, the box takes the picture's natural size
+    const QImage& Picture() const { return picture_; }
+    void setAutoSize(bool on) { autoSize_ = on; }
+    void setBorder(bool on);
+    QWidget* widget() const override;
+    QWidget* host() const override;
+
+private:
+    void geometryChanged(float, float, float, float) override;
+    void visibilityChanged() override;
+    void styleChanged() override;
+    QImage picture_;
+    bool autoSize_ = false;
+    bool border_ = false;
+};
+
+// Light: a picture, stretched to the control or at its natural size (12 twips per pixel).
+class Image : public Control {
+public:
+    Image(Container* parent, std::string name);
+    void setPicture(const QImage& img);
+    const QImage& Picture() const { return picture_; }
+    void setStretch(bool on);
+    bool Stretch() const { return stretch_; }
+    bool hitTest(float x, float y) const override;
+    void paint(QPainter& p, const QRectF& clipPx) const override;  // only the visible part is drawn
+
+private:
+    QImage picture_;
+    bool stretch_ = false;
+};
+
+// Light: rectangle or circle (the circle fills the smaller side, centred).
+class Shape : public Control {
+public:
+    enum Kind { Rectangle = 0, Circle = 3 };
+    Shape(Container* parent, std::string name);
+    void setShape(Kind k);
+    void setBorder(QColor colour, bool dotted, bool visible = true);
+    void setFill(bool filled, QColor colour);
+    bool hitTest(float, float) const override { return false; }
+    void paint(QPainter& p, const QRectF& clipPx) const override;
+
+private:
+    Kind kind_ = Rectangle;
+    QColor border_ = QColor(0, 0, 0);
+    bool dotted_ = false, borderVisible_ = true, filled_ = false;
+    QColor fill_ = QColor(0, 0, 0);
+};
+
+// Light: a line between two points (twips, container coordinates).
+class Line : public Control {
+public:
+    Line(Container* parent, std::string name);
+    float X1() const { return x1_; }
+    float Y1() const { return y1_; }
+    float X2() const { return x2_; }
+    float Y2() const { return y2_; }
+    void setX1(float v);  // non-finite: Failure
+    void setY1(float v);
+    void setX2(float v);
+    void setY2(float v);
+    void setPen(QColor colour, int widthPx);
+    bool hitTest(float, float) const override { return false; }
+    void paint(QPainter& p, const QRectF& clipPx) const override;
+
+private:
+    void changed(float ox1, float oy1, float ox2, float oy2);
+    float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    QColor colour_ = QColor(0, 0, 0);
+    int widthPx_ = 1;
+};
+
+// The main window: its client area is the scene surface.
+class Window : public Container {
+public:
+    explicit Window(std::string name);
+    ~Window() override;
+    void setCaption(const QString& c);
+    QString Caption() const;
+    void setIcon(const QImage& icon);
+    void setClientSize(float widthTwips, float heightTwips);  // design client area
+    float ScaleWidth() const;   // client size, twips
+    float ScaleHeight() const;
+    // Width/Height (Control) are the outer size: frame geometry when a window manager gives one.
+    void Show();
+    void Close();
+    QWidget* widget() const override;
+    QWidget* host() const override;
+
+    std::function<void()> Load, Activate, Resize;
+    std::function<void()> Unload;
+    std::function<void(int keyAscii)> KeyPress;  // key preview: runs before the focused control gets the key
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+class Timer {
+public:
+    Timer();
+    ~Timer();
+    int Interval() const;
+    void setInterval(int ms);
+    bool Enabled() const;
+    void setEnabled(bool on);
+    std::function<void()> Tick;
+
+private:
+    QTimer* timer_;
+};
+
+// Hidden file list: the files of a folder that match a pattern, sorted by name.
+class FileList {
+public:
+    QString Path;
+    QString Pattern = QStringLiteral("*.*");
+    void Refresh();  // Failure when the folder cannot be listed
+    int ListCount() const { return static_cast<int>(entries_.size()); }
+    QString List(int i) const { return entries_.at(static_cast<size_t>(i)); }
+
+private:
+    std::vector<QString> entries_;
+};
+
+}  // namespace tk
