@@ -1,16 +1,21 @@
 #include "window/App.h"
 
 #include <QApplication>
-#include <QWidget>
+
+#include "core/State.h"
+#include "window/Form.h"
+#include "window/Wiring.h"
+#include "window/toolkit/Controls.h"
 
 namespace halvex {
 
 int RunProgram() {
-    QWidget w;
-    w.setWindowTitle(QStringLiteral("Halvex v1.0 Tresk"));
-    w.resize(1147, 938);
-    w.show();
-    return QApplication::exec();
+    auto form = BuildProgram();
+    tk::Window& w = *form->Halvex;
+    if (w.Load) w.Load();
+    w.Show();
+    const int rc = QApplication::exec();
+    return rc;
 }
 
 }  // namespace halvex

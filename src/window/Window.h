@@ -1,6 +1,10 @@
 // The main window's own procedures: start-up and shutdown, menu bar and panels, mouse gestures.
 #pragma once
 
+namespace tk {
+class Frame;
+}
+
 namespace halvex {
 
 // Start-up and shutdown
@@ -18,6 +22,11 @@ void ScreenImage_Click();
 void SunImage_Click();
 void ShowPresetsCheck_Click();
 void ShowVectorsCheck_Click();
+
+// Dragging any of the eight panels (one mechanism for all)
+void Panel_MouseDown(tk::Frame& panel, int button, int shift, float x, float y);
+void Panel_MouseMove(tk::Frame& panel, int button, int shift, float x, float y);
+void Panel_MouseUp(tk::Frame& panel, int button, int shift, float x, float y);
 
 // Mouse on the background and on the bodies
 void Form_MouseDown(int button, int shift, float x, float y);

@@ -95,6 +95,7 @@ protected:
     virtual void visibilityChanged();
     virtual void styleChanged();
     void requestRepaint(float l, float t, float w, float h);  // light controls: repaint an area of the container
+    void placeWidget() const;                                 // heavy controls: geometry and visibility to Qt
 
     Container* parent_;
     std::string name_;
@@ -142,8 +143,6 @@ public:
     QWidget* widget() const override;
 
 private:
-    void geometryChanged(float, float, float, float) override;
-    void visibilityChanged() override;
     void styleChanged() override;
     struct Impl;
     std::unique_ptr<Impl> d;
@@ -161,8 +160,6 @@ public:
     QWidget* widget() const override;
 
 private:
-    void geometryChanged(float, float, float, float) override;
-    void visibilityChanged() override;
     void styleChanged() override;
     struct Impl;
     std::unique_ptr<Impl> d;
@@ -177,8 +174,6 @@ public:
     QWidget* widget() const override;
 
 private:
-    void geometryChanged(float, float, float, float) override;
-    void visibilityChanged() override;
     void styleChanged() override;
     struct Impl;
     std::unique_ptr<Impl> d;
@@ -197,8 +192,6 @@ public:
     QWidget* widget() const override;
 
 private:
-    void geometryChanged(float, float, float, float) override;
-    void visibilityChanged() override;
     void styleChanged() override;
     struct Impl;
     std::unique_ptr<Impl> d;
@@ -219,8 +212,6 @@ public:
     QWidget* widget() const override;
 
 private:
-    void geometryChanged(float, float, float, float) override;
-    void visibilityChanged() override;
     void styleChanged() override;
     struct Impl;
     std::unique_ptr<Impl> d;
@@ -244,8 +235,6 @@ public:
     QWidget* widget() const override;
 
 private:
-    void geometryChanged(float, float, float, float) override;
-    void visibilityChanged() override;
     void styleChanged() override;
     struct Impl;
     std::unique_ptr<Impl> d;
@@ -269,8 +258,6 @@ public:
     QWidget* widget() const override;
 
 private:
-    void geometryChanged(float, float, float, float) override;
-    void visibilityChanged() override;
     void styleChanged() override;
     struct Impl;
     std::unique_ptr<Impl> d;
@@ -289,8 +276,6 @@ public:
     QWidget* host() const override;
 
 private:
-    void geometryChanged(float, float, float, float) override;
-    void visibilityChanged() override;
     void styleChanged() override;
     QString caption_;
     bool border_ = true;
@@ -309,8 +294,6 @@ public:
     QWidget* host() const override;
 
 private:
-    void geometryChanged(float, float, float, float) override;
-    void visibilityChanged() override;
     void styleChanged() override;
     QImage picture_;
     bool autoSize_ = false;
@@ -369,6 +352,7 @@ public:
 
 private:
     void changed(float ox1, float oy1, float ox2, float oy2);
+    void visibilityChanged() override;
     float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     QColor colour_ = QColor(0, 0, 0);
     int widthPx_ = 1;
@@ -396,6 +380,9 @@ public:
     std::function<void(int keyAscii)> KeyPress;  // key preview: runs before the focused control gets the key
 
 private:
+    void geometryChanged(float, float, float, float) override;
+    void visibilityChanged() override;
+    friend class WindowWidget;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -1,0 +1,145 @@
+#include "window/Wiring.h"
+
+#include <QString>
+#include <cstdio>
+#include <exception>
+
+#include "core/Core.h"
+#include "core/Host.h"
+#include "display/Display.h"
+#include "history/History.h"
+#include "scenario/Scenario.h"
+#include "window/Form.h"
+#include "window/Window.h"
+#include "window/toolkit/Controls.h"
+#include "window/toolkit/Dialogs.h"
+#include "window/toolkit/Pump.h"
+
+namespace halvex {
+
+namespace {
+
+// A failure that a procedure does not handle itself must not leave the event loop: report and go on.
+template <class F>
+auto guard(F f) {
+    return [f](auto... args) {
+        try {
+            f(args...);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "halvex: %s\n", e.what());
+        }
+    };
+}
+
+class WindowHost : public Host {
+public:
+    void UpdateDisplays() override { halvex::UpdateDisplays(); }
+    void DoEvents() override { tk::DoEvents(); }
+    void MsgBox(const std::string& text) override { tk::MsgBox(QString::fromStdString(text)); }
+    std::string StartCaption() const override { return F().Start->Caption().toStdString(); }
+    void SetStartCaption(const std::string& c) override { F().Start->setCaption(QString::fromStdString(c)); }
+    void SetPlaybackFillWidth(float twips) override { F().PlaybackFill->setWidth(twips); }
+    int FineTimerValue() const override { return F().FineTimerScroll->Value(); }
+    void SetFineTimerValue(int v) override { F().FineTimerScroll->setValue(v); }
+    void SetFineTimerCaption(const std::string& c) override { F().FineTimerLabel->setCaption(QString::fromStdString(c)); }
+    int CoarseTimerValue() const override { return F().CoarseTimerScroll->Value(); }
+    void SetCoarseTimerValue(int v) override { F().CoarseTimerScroll->setValue(v); }
+    void SetCoarseTimerCaption(const std::string& c) override {
+        F().CoarseTimerLabel->setCaption(QString::fromStdString(c));
+    }
+};
+
+WindowHost theHost;
+
+void wireMouse(tk::Control* c, void (*down)(int, int, float, float), void (*move)(int, int, float, float),
+               void (*up)(int, int, float, float)) {
+    c->MouseDown = guard(down);
+    c->MouseMove = guard(move);
+    c->MouseUp = guard(up);
+}
+
+}  // namespace
+
+void WireMainWindow(Form& f) {
+    tk::Window& w = *f.Halvex;
+    w.Load = guard(Form_Load);
+    w.Resize = guard(Form_Resize);
+    w.Activate = guard(Form_Activate);
+    w.Unload = guard(Form_Unload);
+    w.KeyPress = guard(Form_KeyPress);
+    wireMouse(&w, Form_MouseDown, Form_MouseMove, Form_MouseUp);
+    wireMouse(f.Earth, Earth_MouseDown, Earth_MouseMove, Earth_MouseUp);
+    wireMouse(f.Moon, Moon_MouseDown, Moon_MouseMove, Moon_MouseUp);
+    wireMouse(f.Satellite, Satellite_MouseDown, Satellite_MouseMove, Satellite_MouseUp);
+    wireMouse(f.LegendFrame, LegendFrame_MouseDown, LegendFrame_MouseMove, LegendFrame_MouseUp);
+
+    for (tk::Frame* panel : {f.SimulationControlFrame, f.SimulationPresetsFrame, f.PhysicalParametersFrame,
+                             f.AnalyticalToolsFrame, f.TimingParametersFrame, f.ScaleParametersFrame,
+                             f.OrbitAnalysisFrame, f.PlaybackFrame}) {
+        panel->MouseDown = guard([panel](int b, int s, float x, float y) { Panel_MouseDown(*panel, b, s, x, y); });
+        panel->MouseMove = guard([panel](int b, int s, float x, float y) { Panel_MouseMove(*panel, b, s, x, y); });
+        panel->MouseUp = guard([panel](int b, int s, float x, float y) { Panel_MouseUp(*panel, b, s, x, y); });
+    }
+    for (int i = 0; i < 5; ++i) f.MenuLabel[i]->Click = guard([i] { MenuLabel_Click(i); });
+    for (int i = 0; i < 8; ++i) f.HideFrame[i]->Click = guard([i] { HideFrame_Click(i); });
+    for (int i = 0; i < 24; ++i) f.SimPar[i]->KeyUp = guard([i](int key, int shift) { SimPar_KeyUp(i, key, shift); });
+    for (int i = 0; i < 3; ++i) f.SatOptions[i]->Click = guard([i] { SatOptions_Click(i); });
+
+    struct Click {
+        tk::Control* control;
+        void (*handler)();
+    };
+    const Click clicks[] = {
+        {f.GraphImage, GraphImage_Click},
+        {f.ClockImage, ClockImage_Click},
+        {f.ScreenImage, ScreenImage_Click},
+        {f.SunImage, SunImage_Click},
+        {f.SatImage, SatImage_Click},
+        {f.PlayImage, PlayImage_Click},
+        {f.ShowPresetsCheck, ShowPresetsCheck_Click},
+        {f.ShowVectorsCheck, ShowVectorsCheck_Click},
+        {f.LeaveTrailCheck, LeaveTrailCheck_Click},
+        {f.ClearTrails, ClearTrails_Click},
+        {f.EnableSunCheck, EnableSunCheck_Click},
+        {f.EnableSatelliteCheck, EnableSatelliteCheck_Click},
+        {f.LaunchSatButton, LaunchSatButton_Click},
+        {f.SaveStartConditions, SaveStartConditions_Click},
+        {f.GoToStartConditions, GoToStartConditions_Click},
+        {f.DefaultOrbit, DefaultOrbit_Click},
+        {f.GoToPresetConditions, GoToPresetConditions_Click},
+        {f.PresetCombo, PresetCombo_Click},
+        {f.SaveCurrentAsPreset, SaveCurrentAsPreset_Click},
+        {f.DeleteCurrentPreset, DeleteCurrentPreset_Click},
+        {f.Start, Start_Click},
+        {f.QuadrantStop, QuadrantStop_Click},
+        {f.IntialCalcConditions, IntialCalcConditions_Click},
+        {f.InitialScaleConditions, InitialScaleConditions_Click},
+    };
+    for (const Click& c : clicks) c.control->Click = guard(c.handler);
+
+    struct Bar {
+        tk::ScrollBar* bar;
+        void (*change)();
+        void (*scroll)();
+    };
+    const Bar bars[] = {
+        {f.FineTimerScroll, FineTimerScroll_Change, FineTimerScroll_Scroll},
+        {f.CoarseTimerScroll, CoarseTimerScroll_Change, CoarseTimerScroll_Scroll},
+        {f.ScreenScaleScroll, ScreenScaleScroll_Change, ScreenScaleScroll_Scroll},
+        {f.PlanetScaleScroll, PlanetScaleScroll_Change, PlanetScaleScroll_Scroll},
+        {f.SatelliteScaleScroll, SatelliteScaleScroll_Change, SatelliteScaleScroll_Scroll},
+    };
+    for (const Bar& b : bars) {
+        b.bar->Change = guard(b.change);
+        b.bar->Scroll = guard(b.scroll);
+    }
+}
+
+std::unique_ptr<Form> BuildProgram() {
+    auto form = BuildMainWindow();
+    WireMainWindow(*form);
+    SetHost(&theHost);
+    return form;
+}
+
+}  // namespace halvex

@@ -1,0 +1,427 @@
+// Control and container models, light controls (images, shapes, lines), timers and file lists.
+#include "window/toolkit/Controls.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "window/toolkit/Surface.h"
+
+namespace tk {
+
+namespace {
+
+void requireFinite(float v, const char* what) {
+    if (!std::isfinite(v)) throw Failure(std::string("invalid ") + what);
+}
+
+void requireSize(float v, const char* what) {
+    requireFinite(v, what);
+    if (v < 0) throw Failure(std::string("negative ") + what);
+}
+
+}  // namespace
+
+// ---- Control ----
+
+Control::Control(Container* parent, std::string name) : parent_(parent), name_(std::move(name)) {
+    if (parent_) parent_->children_.push_back(this);
+}
+
+Control::~Control() {
+    if (parent_) {
+        auto& v = parent_->children_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+}
+
+void Control::setLeft(float v) {
+    requireFinite(v, "Left");
+    if (v == left_) return;
+    const float o = left_;
+    left_ = v;
+    geometryChanged(o, top_, width_, height_);
+}
+
+void Control::setTop(float v) {
+    requireFinite(v, "Top");
+    if (v == top_) return;
+    const float o = top_;
+    top_ = v;
+    geometryChanged(left_, o, width_, height_);
+}
+
+void Control::setWidth(float v) {
+    requireSize(v, "Width");
+    if (v == width_) return;
+    const float o = width_;
+    width_ = v;
+    geometryChanged(left_, top_, o, height_);
+}
+
+void Control::setHeight(float v) {
+    requireSize(v, "Height");
+    if (v == height_) return;
+    const float o = height_;
+    height_ = v;
+    geometryChanged(left_, top_, width_, o);
+}
+
+void Control::Move(float l, float t, float w, float h) {
+    requireFinite(l, "Left");
+    requireFinite(t, "Top");
+    requireSize(w, "Width");
+    requireSize(h, "Height");
+    const float ol = left_, ot = top_, ow = width_, oh = height_;
+    left_ = l;
+    top_ = t;
+    width_ = w;
+    height_ = h;
+    if (ol != l || ot != t || ow != w || oh != h) geometryChanged(ol, ot, ow, oh);
+}
+
+void Control::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    visibilityChanged();
+}
+
+void Control::setEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    if (QWidget* w = widget()) w->setEnabled(v);
+}
+
+void Control::ZOrder() {
+    if (QWidget* w = widget()) {
+        w->raise();
+    }
+    if (parent_) {
+        auto& v = parent_->children_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        v.push_back(this);
+        if (!widget()) requestRepaint(left_, top_, width_, height_);
+    }
+}
+
+void Control::setForeColor(QColor c) {
+    fore_ = c;
+    styleChanged();
+}
+void Control::setBackColor(QColor c) {
+    back_ = c;
+    styleChanged();
+}
+void Control::setTransparent(bool t) {
+    transparent_ = t;
+    styleChanged();
+}
+void Control::setFont(const Font& f) {
+    font_ = f;
+    styleChanged();
+}
+
+bool Control::hitTest(float x, float y) const {
+    return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
+}
+
+void Control::geometryChanged(float ol, float ot, float ow, float oh) {
+    if (widget()) {
+        placeWidget();
+        return;
+    }
+    requestRepaint(ol, ot, ow, oh);
+    requestRepaint(left_, top_, width_, height_);
+}
+
+void Control::visibilityChanged() {
+    QWidget* w = widget();
+    if (!w) {
+        requestRepaint(left_, top_, width_, height_);
+        return;
+    }
+    // A surface hidden while pressed keeps its widget (painting nothing) so that the release still arrives.
+    if (auto* s = dynamic_cast<Surface*>(w)) {
+        if (!visible_ && s->isPressed()) {
+            s->ghost = true;
+            s->update();
+            return;
+        }
+        if (visible_ && s->ghost) {
+            s->ghost = false;
+            s->update();
+            return;
+        }
+    }
+    w->setVisible(visible_);
+}
+
+namespace {
+int toPixels(float twips) {
+    const double px = std::round(static_cast<double>(twips) / TwipsPerPixel);
+    return static_cast<int>(std::clamp(px, -8000000.0, 8000000.0));
+}
+}  // namespace
+
+void Control::placeWidget() const {
+    QWidget* w = widget();
+    if (!w) return;
+    const int l = toPixels(left_), t = toPixels(top_);
+    const int r = toPixels(left_ + width_), b = toPixels(top_ + height_);
+    w->setGeometry(l, t, std::max(0, r - l), std::max(0, b - t));
+}
+
+void Control::styleChanged() { requestRepaint(left_, top_, width_, height_); }
+
+void Control::requestRepaint(float l, float t, float w, float h) {
+    if (!parent_ || !parent_->surface()) return;
+    Surface* s = parent_->surface();
+    const QRectF r = Surface::toPx(l, t, w, h).adjusted(-3, -3, 3, 3);
+    const QRectF bounded = r.intersected(QRectF(s->rect()));
+    if (bounded.isEmpty()) return;
+    s->update(bounded.toAlignedRect());
+}
+
+// ---- Container ----
+
+Container::~Container() {
+    // Children first: their widgets live inside ours.
+    while (!children_.empty()) delete children_.back();
+}
+
+bool Container::AutoRedraw() const { return surface_ && surface_->autoRedraw; }
+
+void Container::setAutoRedraw(bool on) {
+    if (surface_) surface_->autoRedraw = on;
+}
+
+void Container::Cls() {
+    if (!surface_ || surface_->backing.isNull()) return;
+    surface_->backing.fill(Qt::transparent);
+    surface_->update();
+}
+
+void Container::PSet(float x, float y, int paletteColour) {
+    if (!surface_) return;
+    if (!std::isfinite(x) || !std::isfinite(y)) throw Failure("invalid point");
+    surface_->ensureBacking();
+    const double px = std::floor(x / TwipsPerPixel), py = std::floor(y / TwipsPerPixel);
+    QImage& img = surface_->backing;
+    if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) return;
+    img.setPixelColor(static_cast<int>(px), static_cast<int>(py), PaletteColour(paletteColour));
+    surface_->update(static_cast<int>(px), static_cast<int>(py), 1, 1);
+}
+
+void Container::DrawLine(float x1, float y1, float x2, float y2, QColor c) {
+    if (!surface_) return;
+    surface_->ensureBacking();
+    QPainter p(&surface_->backing);
+    p.setPen(c);
+    p.drawLine(QPointF(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPointF(x2 / TwipsPerPixel, y2 / TwipsPerPixel));
+    surface_->update();
+}
+
+QImage Container::backing() const { return surface_ ? surface_->backing : QImage(); }
+
+QColor PaletteColour(int index) {
+    static const QColor palette[16] = {
+        QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),   QColor(0, 128, 128),
+        QColor(128, 0, 0),     QColor(128, 0, 128),   QColor(128, 128, 0), QColor(192, 192, 192),
+        QColor(128, 128, 128), QColor(0, 0, 255),     QColor(0, 255, 0),   QColor(0, 255, 255),
+        QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0), QColor(255, 255, 255)};
+    if (index < 0 || index > 15) throw Failure("invalid palette colour");
+    return palette[index];
+}
+
+// ---- Image ----
+
+Image::Image(Container* parent, std::string name) : Control(parent, std::move(name)) {}
+
+void Image::setPicture(const QImage& img) {
+    picture_ = img;
+    if (!stretch_ && !img.isNull()) {
+        Move(left_, top_, img.width() * TwipsPerPixel, img.height() * TwipsPerPixel);
+    }
+    requestRepaint(left_, top_, width_, height_);
+}
+
+void Image::setStretch(bool on) {
+    stretch_ = on;
+    if (!on && !picture_.isNull()) {
+        Move(left_, top_, picture_.width() * TwipsPerPixel, picture_.height() * TwipsPerPixel);
+    }
+}
+
+bool Image::hitTest(float x, float y) const { return Control::hitTest(x, y); }
+
+void Image::paint(QPainter& p, const QRectF& clipPx) const {
+    if (picture_.isNull() || width_ <= 0 || height_ <= 0) return;
+    const QRectF target = Surface::toPx(left_, top_, width_, height_);
+    const QRectF visible = target.intersected(clipPx);
+    if (visible.isEmpty()) return;
+    // Only the visible part: a magnified body can be far larger than the window.
+    const double sx = picture_.width() / target.width();
+    const double sy = picture_.height() / target.height();
+    const QRectF source((visible.left() - target.left()) * sx, (visible.top() - target.top()) * sy,
+                        visible.width() * sx, visible.height() * sy);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(visible, picture_, source);
+    p.restore();
+}
+
+// ---- Shape ----
+
+Shape::Shape(Container* parent, std::string name) : Control(parent, std::move(name)) {}
+
+void Shape::setShape(Kind k) {
+    kind_ = k;
+    requestRepaint(left_, top_, width_, height_);
+}
+
+void Shape::setBorder(QColor colour, bool dotted, bool visible) {
+    border_ = colour;
+    dotted_ = dotted;
+    borderVisible_ = visible;
+    requestRepaint(left_, top_, width_, height_);
+}
+
+void Shape::setFill(bool filled, QColor colour) {
+    filled_ = filled;
+    fill_ = colour;
+    requestRepaint(left_, top_, width_, height_);
+}
+
+void Shape::paint(QPainter& p, const QRectF& clipPx) const {
+    QRectF r = Surface::toPx(left_, top_, width_, height_);
+    if (!r.intersects(clipPx.adjusted(-2, -2, 2, 2))) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, kind_ == Circle);
+    if (borderVisible_) {
+        QPen pen(border_);
+        pen.setWidth(1);
+        if (dotted_) pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    p.setBrush(filled_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
+    if (kind_ == Circle) {
+        const double d = std::min(r.width(), r.height());
+        const QRectF c(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+        p.drawEllipse(c.adjusted(0.5, 0.5, -0.5, -0.5));
+    } else if (borderVisible_) {
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        p.fillRect(r, fill_);
+    }
+    p.restore();
+}
+
+// ---- Line ----
+
+Line::Line(Container* parent, std::string name) : Control(parent, std::move(name)) {}
+
+void Line::setX1(float v) {
+    requireFinite(v, "X1");
+    if (v == x1_) return;
+    const float o = x1_;
+    x1_ = v;
+    changed(o, y1_, x2_, y2_);
+}
+void Line::setY1(float v) {
+    requireFinite(v, "Y1");
+    if (v == y1_) return;
+    const float o = y1_;
+    y1_ = v;
+    changed(x1_, o, x2_, y2_);
+}
+void Line::setX2(float v) {
+    requireFinite(v, "X2");
+    if (v == x2_) return;
+    const float o = x2_;
+    x2_ = v;
+    changed(x1_, y1_, o, y2_);
+}
+void Line::setY2(float v) {
+    requireFinite(v, "Y2");
+    if (v == y2_) return;
+    const float o = y2_;
+    y2_ = v;
+    changed(x1_, y1_, x2_, o);
+}
+
+void Line::setPen(QColor colour, int widthPx) {
+    colour_ = colour;
+    widthPx_ = widthPx;
+    changed(x1_, y1_, x2_, y2_);
+}
+
+void Line::changed(float ox1, float oy1, float ox2, float oy2) {
+    if (!visible_) return;
+    const float m = widthPx_ * TwipsPerPixel;
+    auto area = [&](float a1, float b1, float a2, float b2) {
+        requestRepaint(std::min(a1, a2) - m, std::min(b1, b2) - m, std::fabs(a2 - a1) + 2 * m,
+                       std::fabs(b2 - b1) + 2 * m);
+    };
+    area(ox1, oy1, ox2, oy2);
+    area(x1_, y1_, x2_, y2_);
+}
+
+void Line::visibilityChanged() {
+    const bool v = visible_;
+    visible_ = true;  // repaint the area the line covers, shown or not
+    changed(x1_, y1_, x2_, y2_);
+    visible_ = v;
+}
+
+void Line::paint(QPainter& p, const QRectF& clipPx) const {
+    const QPointF a(x1_ / TwipsPerPixel, y1_ / TwipsPerPixel), b(x2_ / TwipsPerPixel, y2_ / TwipsPerPixel);
+    const QRectF box = QRectF(a, b).normalized().adjusted(-widthPx_, -widthPx_, widthPx_, widthPx_);
+    if (!box.intersects(clipPx)) return;
+    p.save();
+    QPen pen(colour_);
+    pen.setWidth(widthPx_);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(a, b);
+    p.restore();
+}
+
+// ---- Timer ----
+
+Timer::Timer() : timer_(new QTimer) {
+    QObject::connect(timer_, &QTimer::timeout, [this] {
+        if (Tick) Tick();
+    });
+}
+
+Timer::~Timer() { delete timer_; }
+
+int Timer::Interval() const { return timer_->interval(); }
+
+void Timer::setInterval(int ms) {
+    if (ms < 0) throw Failure("invalid interval");
+    timer_->setInterval(ms);
+}
+
+bool Timer::Enabled() const { return timer_->isActive(); }
+
+void Timer::setEnabled(bool on) {
+    if (on && !timer_->isActive()) timer_->start();
+    if (!on) timer_->stop();
+}
+
+// ---- FileList ----
+
+void FileList::Refresh() {
+    QDir dir(Path.isEmpty() ? QStringLiteral(".") : Path);
+    if (!dir.exists()) throw Failure("folder not found");
+    const QStringList names =
+        dir.entryList(QStringList{Pattern}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    entries_.assign(names.begin(), names.end());
+}
+
+}  // namespace tk

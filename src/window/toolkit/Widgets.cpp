@@ -1,0 +1,488 @@
+// Heavy controls: each model owns one Qt widget and routes the user's actions into its own setters.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "window/toolkit/Controls.h"
+#include "window/toolkit/Surface.h"
+
+namespace tk {
+
+QFont toQFont(const Font& f) {
+    QFont q(f.name);
+    q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 5.0 / 3.0))));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    return q;
+}
+
+namespace {
+
+QWidget* hostOf(Container* parent) { return parent ? parent->host() : nullptr; }
+
+// Colours and font for a widget whose text and background follow the model.
+void applyLook(QWidget* w, const Control& c) {
+    QPalette pal = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(role, c.ForeColor());
+    pal.setColor(QPalette::Window, c.BackColor());
+    pal.setColor(QPalette::Base, c.BackColor());
+    w->setPalette(pal);
+    w->setAutoFillBackground(!c.Transparent());
+    w->setFont(toQFont(c.font()));
+}
+
+void setup(QWidget* w, Control& c) {
+    w->setAttribute(Qt::WA_NoMousePropagation);
+    w->setObjectName(QString::fromStdString(c.Name()));
+    applyLook(w, c);
+    w->setVisible(c.Visible());
+}
+
+Qt::Alignment toQt(Align a) {
+    switch (a) {
+        case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+        case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+        case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+// A label paints its own text: cheap to rewrite many times a second, clipped to its width.
+class LabelWidget : public QWidget {
+public:
+    LabelWidget(Label* model, QWidget* parent) : QWidget(parent), model_(model) {}
+    QString text;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool border = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!model_->Transparent()) p.fillRect(rect(), model_->BackColor());
+        QRect r = rect();
+        if (border) {
+            p.setPen(QColor(128, 128, 128));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            r.adjust(2, 1, -2, -1);
+        }
+        p.setPen(isEnabled() ? model_->ForeColor() : QColor(128, 128, 128));
+        p.setFont(font());
+        p.setClipRect(r);
+        p.drawText(r, static_cast<int>(align) | Qt::TextSingleLine, text);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        e->accept();
+        if (model_->MouseDown)
+            model_->MouseDown(ButtonState(e->button()), ShiftState(e->modifiers()),
+                              static_cast<float>(e->position().x()) * TwipsPerPixel,
+                              static_cast<float>(e->position().y()) * TwipsPerPixel);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        e->accept();
+        if (e->buttons() == Qt::NoButton && rect().contains(e->position().toPoint()) && model_->Click) {
+            auto click = model_->Click;
+            click();
+        }
+    }
+
+private:
+    Label* model_;
+};
+
+class LineEditWidget : public QLineEdit {
+public:
+    LineEditWidget(TextBox* model, QWidget* parent) : QLineEdit(parent), model_(model) { setFrame(false); }
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override {
+        QLineEdit::keyReleaseEvent(e);
+        if (e->isAutoRepeat()) return;
+        if (model_->KeyUp) {
+            auto h = model_->KeyUp;
+            h(e->key(), ShiftState(e->modifiers()));
+        }
+    }
+
+private:
+    TextBox* model_;
+};
+
+class CheckWidget : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}  // the model decides the next state
+};
+
+class RadioWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void nextCheckState() override {}
+};
+
+}  // namespace
+
+// ---- Label ----
+
+struct Label::Impl {
+    QPointer<LabelWidget> w;
+};
+
+Label::Label(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
+    d->w = new LabelWidget(this, hostOf(parent));
+    setup(d->w, *this);
+}
+Label::~Label() { delete d->w.data(); }
+QWidget* Label::widget() const { return d->w; }
+
+void Label::setCaption(const QString& c) {
+    if (c == caption_) return;
+    caption_ = c;
+    d->w->text = c;
+    d->w->update();
+}
+void Label::setAlignment(Align a) {
+    d->w->align = toQt(a);
+    d->w->update();
+}
+void Label::setBorder(bool single) {
+    d->w->border = single;
+    d->w->update();
+}
+void Label::styleChanged() {
+    applyLook(d->w, *this);
+    d->w->update();
+}
+
+// ---- TextBox ----
+
+struct TextBox::Impl {
+    QPointer<LineEditWidget> w;
+};
+
+TextBox::TextBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
+    d->w = new LineEditWidget(this, hostOf(parent));
+    setup(d->w, *this);
+}
+TextBox::~TextBox() { delete d->w.data(); }
+QWidget* TextBox::widget() const { return d->w; }
+QString TextBox::Text() const { return d->w->text(); }
+void TextBox::setText(const QString& t) {
+    if (d->w->text() != t) d->w->setText(t);
+}
+void TextBox::setAlignment(Align a) { d->w->setAlignment(toQt(a)); }
+void TextBox::styleChanged() { applyLook(d->w, *this); }
+
+// ---- Button ----
+
+struct Button::Impl {
+    QPointer<QPushButton> w;
+};
+
+Button::Button(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
+    d->w = new QPushButton(hostOf(parent));
+    d->w->setFocusPolicy(Qt::TabFocus);
+    setup(d->w, *this);
+    QObject::connect(d->w, &QPushButton::clicked, [this] {
+        if (Click) {
+            auto click = Click;
+            click();
+        }
+    });
+}
+Button::~Button() { delete d->w.data(); }
+QWidget* Button::widget() const { return d->w; }
+void Button::setCaption(const QString& c) {
+    if (c == caption_) return;
+    caption_ = c;
+    d->w->setText(c);
+}
+void Button::styleChanged() {
+    // Buttons keep the platform's face; only the font follows the model.
+    d->w->setFont(toQFont(font_));
+}
+
+// ---- CheckBox ----
+
+struct CheckBox::Impl {
+    QPointer<CheckWidget> w;
+};
+
+CheckBox::CheckBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
+    d->w = new CheckWidget(hostOf(parent));
+    d->w->setTristate(true);
+    setup(d->w, *this);
+    QObject::connect(d->w, &QCheckBox::clicked, [this] { setValue(value_ == 1 ? 0 : 1); });
+}
+CheckBox::~CheckBox() { delete d->w.data(); }
+QWidget* CheckBox::widget() const { return d->w; }
+
+void CheckBox::setValue(int v) {
+    if (v < 0 || v > 2) throw Failure("invalid check box value");
+    if (v == value_) return;
+    value_ = v;
+    d->w->setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    if (Click) {
+        auto click = Click;
+        click();
+    }
+}
+void CheckBox::setCaption(const QString& c) {
+    caption_ = c;
+    d->w->setText(c);
+}
+void CheckBox::styleChanged() { applyLook(d->w, *this); }
+
+// ---- OptionButton ----
+
+struct OptionButton::Impl {
+    QPointer<RadioWidget> w;
+};
+
+OptionButton::OptionButton(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
+    d->w = new RadioWidget(hostOf(parent));
+    d->w->setAutoExclusive(false);
+    setup(d->w, *this);
+    QObject::connect(d->w, &QRadioButton::clicked, [this] { setValue(true); });
+}
+OptionButton::~OptionButton() { delete d->w.data(); }
+QWidget* OptionButton::widget() const { return d->w; }
+
+void OptionButton::setValue(bool v) {
+    if (v == value_) return;
+    value_ = v;
+    d->w->setChecked(v);
+    if (!v) return;
+    if (parent_) {
+        for (Control* c : parent_->children()) {
+            auto* o = dynamic_cast<OptionButton*>(c);
+            if (o && o != this && o->value_) {
+                o->value_ = false;
+                o->d->w->setChecked(false);
+            }
+        }
+    }
+    if (Click) {
+        auto click = Click;
+        click();
+    }
+}
+void OptionButton::setCaption(const QString& c) {
+    caption_ = c;
+    d->w->setText(c);
+}
+void OptionButton::styleChanged() { applyLook(d->w, *this); }
+
+// ---- ScrollBar ----
+
+struct ScrollBar::Impl {
+    QPointer<QScrollBar> w;
+    bool syncing = false;
+    int pressValue = 0;
+};
+
+ScrollBar::ScrollBar(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
+    d->w = new QScrollBar(Qt::Vertical, hostOf(parent));
+    d->w->setRange(min_, max_);
+    d->w->setValue(value_);
+    setup(d->w, *this);
+    d->w->setAutoFillBackground(false);
+    QObject::connect(d->w, &QScrollBar::sliderPressed, [this] { d->pressValue = value_; });
+    QObject::connect(d->w, &QScrollBar::valueChanged, [this](int v) {
+        if (d->syncing) return;
+        if (d->w->isSliderDown()) {
+            // Dragging the box: the value follows and Scroll runs; Change comes at the release.
+            if (v == value_) return;
+            value_ = v;
+            if (Scroll) {
+                auto h = Scroll;
+                h();
+            }
+        } else {
+            setValue(v);
+        }
+    });
+    QObject::connect(d->w, &QScrollBar::sliderReleased, [this] {
+        if (value_ != d->pressValue && Change) {
+            auto h = Change;
+            h();
+        }
+    });
+}
+ScrollBar::~ScrollBar() { delete d->w.data(); }
+QWidget* ScrollBar::widget() const { return d->w; }
+
+void ScrollBar::setRange(int min, int max) {
+    min_ = min;
+    max_ = max;
+    d->syncing = true;
+    d->w->setRange(std::min(min, max), std::max(min, max));
+    d->syncing = false;
+    if (value_ < std::min(min, max) || value_ > std::max(min, max)) {
+        value_ = std::clamp(value_, std::min(min, max), std::max(min, max));
+        d->syncing = true;
+        d->w->setValue(value_);
+        d->syncing = false;
+    }
+}
+
+void ScrollBar::setValue(int v) {
+    if (v < std::min(min_, max_) || v > std::max(min_, max_)) throw Failure("invalid property value");
+    if (v == value_) return;
+    value_ = v;
+    d->syncing = true;
+    d->w->setValue(v);
+    d->syncing = false;
+    if (Change) {
+        auto h = Change;
+        h();
+    }
+}
+
+void ScrollBar::setSteps(int small, int large) {
+    d->w->setSingleStep(small);
+    d->w->setPageStep(large);
+}
+void ScrollBar::styleChanged() {}
+
+// ---- ComboBox ----
+
+struct ComboBox::Impl {
+    QPointer<QComboBox> w;
+    bool syncing = false;
+};
+
+ComboBox::ComboBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
+    d->w = new QComboBox(hostOf(parent));
+    d->w->setEditable(false);
+    setup(d->w, *this);
+    QObject::connect(d->w, &QComboBox::activated, [this](int i) {
+        if (!d->syncing) setListIndex(i);
+    });
+}
+ComboBox::~ComboBox() { delete d->w.data(); }
+QWidget* ComboBox::widget() const { return d->w; }
+
+void ComboBox::Clear() {
+    items_.clear();
+    index_ = -1;
+    d->syncing = true;
+    d->w->clear();
+    d->syncing = false;
+}
+
+void ComboBox::AddItem(const QString& item) {
+    items_.push_back(item);
+    d->syncing = true;
+    d->w->addItem(item);
+    d->w->setCurrentIndex(index_);
+    d->syncing = false;
+}
+
+int ComboBox::ListCount() const { return static_cast<int>(items_.size()); }
+
+QString ComboBox::List(int i) const {
+    if (i < 0 || i >= ListCount()) throw Failure("invalid list index");
+    return items_[static_cast<size_t>(i)];
+}
+
+void ComboBox::setListIndex(int i) {
+    if (i < -1 || i >= ListCount()) throw Failure("invalid list index");
+    if (i == index_) return;
+    index_ = i;
+    d->syncing = true;
+    d->w->setCurrentIndex(i);
+    d->syncing = false;
+    if (Click) {
+        auto h = Click;
+        h();
+    }
+}
+
+QString ComboBox::Text() const { return index_ < 0 ? QString() : items_[static_cast<size_t>(index_)]; }
+
+void ComboBox::setText(const QString& t) {
+    for (int i = 0; i < ListCount(); ++i) {
+        if (items_[static_cast<size_t>(i)] == t) {
+            setListIndex(i);
+            return;
+        }
+    }
+    throw Failure("no such item");
+}
+void ComboBox::styleChanged() { d->w->setFont(toQFont(font_)); }
+
+// ---- Frame ----
+
+Frame::Frame(Container* parent, std::string name) : Container(parent, std::move(name)) {
+    surface_ = new Surface(this, hostOf(parent));
+    surface_->frameBorder = true;
+    surface_->setObjectName(QString::fromStdString(name_));
+    surface_->setFont(toQFont(font_));
+    surface_->setVisible(visible_);
+}
+Frame::~Frame() {
+    while (!children_.empty()) delete children_.back();
+    delete surface_;
+    surface_ = nullptr;
+}
+QWidget* Frame::widget() const { return surface_; }
+QWidget* Frame::host() const { return surface_; }
+void Frame::setCaption(const QString& c) {
+    caption_ = c;
+    surface_->caption = c;
+    surface_->update();
+}
+void Frame::setBorder(bool on) {
+    border_ = on;
+    surface_->frameBorder = on;
+    surface_->update();
+}
+void Frame::styleChanged() {
+    surface_->setFont(toQFont(font_));
+    surface_->update();
+}
+
+// ---- PictureBox ----
+
+PictureBox::PictureBox(Container* parent, std::string name) : Container(parent, std::move(name)) {
+    surface_ = new Surface(this, hostOf(parent));
+    surface_->hasBacking = true;
+    surface_->setObjectName(QString::fromStdString(name_));
+    surface_->setVisible(visible_);
+}
+PictureBox::~PictureBox() {
+    while (!children_.empty()) delete children_.back();
+    delete surface_;
+    surface_ = nullptr;
+}
+QWidget* PictureBox::widget() const { return surface_; }
+QWidget* PictureBox::host() const { return surface_; }
+
+void PictureBox::setPicture(const QImage& img) {
+    picture_ = img;
+    surface_->picture = img;
+    if (autoSize_ && !img.isNull()) {
+        Move(left_, top_, img.width() * TwipsPerPixel, img.height() * TwipsPerPixel);
+    }
+    surface_->update();
+}
+void PictureBox::setBorder(bool on) {
+    border_ = on;
+    surface_->sunkenBorder = on;
+    surface_->update();
+}
+void PictureBox::styleChanged() { surface_->update(); }
+
+}  // namespace tk

@@ -1,0 +1,261 @@
+// Control models: value-change raising, refusals, mouse routing and capture, key preview.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "window/toolkit/Controls.h"
+#include "window/toolkit/Pump.h"
+
+using namespace tk;
+
+namespace {
+
+struct Fixture : ::testing::Test {
+    Window win{"Test"};
+    void SetUp() override {
+        win.setClientSize(6000, 4800);  // 500 x 400 px
+        win.Show();
+        DoEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(Fixture, AssigningANewValueRaisesOnceAndSynchronously) {
+    CheckBox chk(&win, "Chk");
+    ScrollBar bar(&win, "Bar");
+    bar.setRange(1, 5000);
+    ComboBox combo(&win, "Combo");
+    combo.AddItem("A");
+    combo.AddItem("B");
+
+    std::vector<std::string> log;
+    chk.Click = [&] { log.push_back("chk=" + std::to_string(chk.Value())); };
+    bar.Change = [&] { log.push_back("bar=" + std::to_string(bar.Value())); };
+    combo.Click = [&] { log.push_back("combo=" + combo.Text().toStdString()); };
+
+    chk.setValue(1);
+    chk.setValue(1);
+    chk.setValue(2);
+    bar.setValue(10);
+    bar.setValue(10);
+    combo.setText("B");
+    combo.setText("B");
+    EXPECT_EQ((std::vector<std::string>{"chk=1", "chk=2", "bar=10", "combo=B"}), log);
+
+    // Refilling a list raises nothing and leaves no item selected.
+    log.clear();
+    combo.Clear();
+    combo.AddItem("A");
+    combo.AddItem("B");
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(-1, combo.ListIndex());
+    EXPECT_EQ("", combo.Text().toStdString());
+}
+
+TEST_F(Fixture, RefusedAssignmentsThrowAndChangeNothing) {
+    ScrollBar bar(&win, "Bar");
+    bar.setRange(1, 5000);
+    bar.setValue(10);
+    CheckBox chk(&win, "Chk");
+    ComboBox combo(&win, "Combo");
+    Label lbl(&win, "Lbl");
+    lbl.Move(10, 20, 30, 40);
+    const float inf = std::numeric_limits<float>::infinity();
+
+    EXPECT_THROW(bar.setValue(0), Failure);
+    EXPECT_THROW(bar.setValue(5001), Failure);
+    EXPECT_THROW(chk.setValue(3), Failure);
+    EXPECT_THROW(chk.setValue(-1), Failure);
+    EXPECT_THROW(combo.setText("missing"), Failure);
+    EXPECT_THROW(lbl.setWidth(-1), Failure);
+    EXPECT_THROW(lbl.setHeight(std::nanf("")), Failure);
+    EXPECT_THROW(lbl.setLeft(inf), Failure);
+    EXPECT_EQ(10, bar.Value());
+    EXPECT_EQ(0, chk.Value());
+    EXPECT_EQ(-1, combo.ListIndex());
+    EXPECT_EQ(10.f, lbl.Left());
+    EXPECT_EQ(30.f, lbl.Width());
+    EXPECT_EQ(40.f, lbl.Height());
+}
+
+TEST_F(Fixture, GeometryIsKeptExactlyInTwips) {
+    Label lbl(&win, "Lbl");
+    lbl.setLeft(100.5f);
+    lbl.setWidth(1100.25f);
+    EXPECT_EQ(100.5f, lbl.Left());
+    EXPECT_EQ(1100.25f, lbl.Width());
+    EXPECT_EQ(8, lbl.widget()->x());  // 100.5 twips -> 8 px
+}
+
+TEST_F(Fixture, CheckBoxValuesMapToQtStatesAndUserClicksToggle) {
+    CheckBox chk(&win, "Chk");
+    chk.Move(0, 0, 1200, 300);
+    auto* box = static_cast<QCheckBox*>(chk.widget());
+    struct Case {
+        int value;
+        Qt::CheckState state;
+    } cases[] = {{1, Qt::Checked}, {2, Qt::PartiallyChecked}, {0, Qt::Unchecked}};
+    for (const auto& c : cases) {
+        chk.setValue(c.value);
+        EXPECT_EQ(c.state, box->checkState()) << c.value;
+    }
+    int clicks = 0;
+    chk.Click = [&] { ++clicks; };
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(1, chk.Value());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(0, chk.Value());
+    chk.setValue(2);
+    QTest::mouseClick(box, Qt::LeftButton);  // a grayed box clicked becomes ticked
+    EXPECT_EQ(1, chk.Value());
+    EXPECT_EQ(4, clicks);
+}
+
+TEST_F(Fixture, OptionsAreExclusivePerContainer) {
+    Frame a(&win, "A"), b(&win, "B");
+    OptionButton a0(&a, "a0"), a1(&a, "a1"), b0(&b, "b0");
+    int clicks = 0;
+    a1.Click = [&] { ++clicks; };
+    a0.setValue(true);
+    b0.setValue(true);
+    a1.setValue(true);
+    EXPECT_FALSE(a0.Value());
+    EXPECT_TRUE(a1.Value());
+    EXPECT_TRUE(b0.Value());
+    a1.setValue(true);
+    EXPECT_EQ(1, clicks);
+}
+
+TEST_F(Fixture, UserScrollingGoesThroughTheSamePath) {
+    ScrollBar bar(&win, "Bar");
+    bar.setRange(1, 30000);
+    bar.setValue(3000);
+    bar.setSteps(1, 100);
+    int changes = 0;
+    bar.Change = [&] { ++changes; };
+    auto* qbar = static_cast<QScrollBar*>(bar.widget());
+    qbar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(3001, bar.Value());
+    qbar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(2901, bar.Value());
+    EXPECT_EQ(2, changes);
+}
+
+TEST_F(Fixture, LightChildTakesThePressAndKeepsTheMouseUntilRelease) {
+    Image img(&win, "Img");
+    img.setStretch(true);
+    img.Move(1200, 1200, 600, 600);  // 100..150 px
+    std::vector<std::string> log;
+    auto rec = [&](const char* who) {
+        return [&log, who](int b, int s, float x, float y) {
+            log.push_back(std::string(who) + " " + std::to_string(b) + " " + std::to_string(s) + " " +
+                          std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+        };
+    };
+    img.MouseDown = rec("imgDown");
+    img.MouseMove = rec("imgMove");
+    img.MouseUp = rec("imgUp");
+    win.MouseDown = rec("formDown");
+    QWidget* w = win.widget();
+    QTest::mousePress(w, Qt::LeftButton, Qt::ShiftModifier, QPoint(110, 120));
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 300), QPointF(300, 300), Qt::NoButton, Qt::LeftButton,
+                     Qt::ShiftModifier);
+    QApplication::sendEvent(w, &move);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
+    QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
+    ASSERT_EQ(4u, log.size());
+    EXPECT_EQ("imgDown 1 1 120,240", log[0]);   // twips inside the picture
+    EXPECT_EQ("imgMove 1 1 2400,2400", log[1]); // outside it, still captured
+    EXPECT_EQ("imgUp 1 0 2400,2400", log[2]);
+    EXPECT_EQ("formDown 2 0 240,360", log[3]);
+}
+
+TEST_F(Fixture, ShapesAndLinesDoNotTakeThePress) {
+    Shape circle(&win, "Circle");
+    circle.setShape(Shape::Circle);
+    circle.Move(0, 0, 6000, 4800);
+    Line line(&win, "Line");
+    line.setX2(6000);
+    line.setY2(4800);
+    int formDowns = 0;
+    win.MouseDown = [&](int, int, float, float) { ++formDowns; };
+    QTest::mouseClick(win.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+    EXPECT_EQ(1, formDowns);
+}
+
+TEST_F(Fixture, APressOnAControlInsideAPanelDoesNotReachThePanel) {
+    Frame panel(&win, "Panel");
+    panel.Move(0, 0, 3600, 3600);
+    Label label(&panel, "Label");
+    label.Move(600, 600, 1200, 300);
+    label.setEnabled(false);  // a disabled control still keeps the press from the panel behind it
+    int panelDowns = 0;
+    panel.MouseDown = [&](int, int, float, float) { ++panelDowns; };
+    QTest::mouseClick(label.widget(), Qt::LeftButton);
+    EXPECT_EQ(0, panelDowns);
+    QTest::mouseClick(panel.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(1, panelDowns);
+}
+
+TEST_F(Fixture, APictureBoxHiddenWhilePressedStillGetsItsRelease) {
+    PictureBox button(&win, "Button");
+    button.Move(1200, 1200, 660, 396);
+    int ups = 0;
+    button.MouseDown = [&](int, int, float, float) { button.setVisible(false); };
+    button.MouseUp = [&](int, int, float, float) {
+        ++ups;
+        button.setVisible(true);
+    };
+    QTest::mousePress(button.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(button.Visible());
+    QTest::mouseRelease(button.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(1, ups);
+    EXPECT_TRUE(button.Visible());
+    EXPECT_TRUE(button.widget()->isVisible());
+}
+
+TEST_F(Fixture, KeyPreviewSeesTheKeyBeforeTheFocusedBoxAndOnlyOnce) {
+    TextBox box(&win, "Box");
+    box.Move(0, 0, 1200, 300);
+    std::vector<std::string> log;
+    win.KeyPress = [&](int ascii) { log.push_back("form " + std::to_string(ascii) + " text=" + box.Text().toStdString()); };
+    box.KeyUp = [&](int, int) { log.push_back("up text=" + box.Text().toStdString()); };
+    QTest::keyClick(box.widget(), ',');
+    ASSERT_EQ(2u, log.size());
+    EXPECT_EQ("form 44 text=", log[0]);
+    EXPECT_EQ("up text=,", log[1]);
+}
+
+TEST_F(Fixture, PersistentDrawingKeepsDotsUntilCleared) {
+    win.PSet(120, 240, 11);
+    QImage img = win.backing();
+    EXPECT_EQ(QColor(0, 255, 255), img.pixelColor(10, 20));
+    win.Cls();
+    EXPECT_EQ(0, win.backing().pixelColor(10, 20).alpha());
+}
+
+TEST(FileListTest, ListsMatchingFilesSortedByName) {
+    QTemporaryDir dir;
+    for (const char* n : {"b.txt", "A.txt", "c.hvs", "d.txt"}) {
+        QFile f(dir.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FileList list;
+    list.Path = dir.path();
+    list.Pattern = "*.txt";
+    list.Refresh();
+    ASSERT_EQ(3, list.ListCount());
+    EXPECT_EQ("A.txt", list.List(0).toStdString());
+    EXPECT_EQ("b.txt", list.List(1).toStdString());
+    EXPECT_EQ("d.txt", list.List(2).toStdString());
+    list.Path = dir.filePath("missing");
+    EXPECT_THROW(list.Refresh(), Failure);
+}
