@@ -25,7 +25,9 @@ tk::MsgResult ScriptedDialogs::MsgBox(const QString& text, tk::MsgButtons) {
     }
     Expected e = expected_.front();
     expected_.pop_front();
-    if (!e.text.isEmpty()) EXPECT_EQ(e.text.toStdString(), text.toStdString());
+    if (!e.text.isEmpty()) {
+        EXPECT_EQ(e.text.toStdString(), text.toStdString());
+    }
     return e.result;
 }
 
@@ -39,7 +41,9 @@ QString ScriptedDialogs::InputBox(const QString& prompt, const QString& title, c
     }
     Expected e = expected_.front();
     expected_.pop_front();
-    if (!e.text.isEmpty()) EXPECT_EQ(e.text.toStdString(), prompt.toStdString());
+    if (!e.text.isEmpty()) {
+        EXPECT_EQ(e.text.toStdString(), prompt.toStdString());
+    }
     return e.answer;
 }
 

@@ -115,12 +115,14 @@ private:
     TextBox* model_;
 };
 
+// The whole control takes the click, not only the box and its text.
 class CheckWidget : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
 protected:
     void nextCheckState() override {}  // the model decides the next state
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class RadioWidget : public QRadioButton {
@@ -129,6 +131,7 @@ public:
 
 protected:
     void nextCheckState() override {}
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 }  // namespace

@@ -1,0 +1,61 @@
+// The message and input boxes: Qt's modal dialogs, or whatever service a test installed.
+#include "window/toolkit/Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace tk {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Halvex");
+
+class QtDialogs : public Dialogs {
+public:
+    MsgResult MsgBox(const QString& text, MsgButtons buttons) override {
+        const bool withCancel = buttons == MsgButtons::OkCancel;
+        QMessageBox box(QMessageBox::NoIcon, kTitle, text,
+                        withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+        box.exec();
+        // Closing the box any other way than with OK is a Cancel, where there is one.
+        if (!withCancel) return MsgResult::Ok;
+        return box.clickedButton() == box.button(QMessageBox::Ok) ? MsgResult::Ok : MsgResult::Cancel;
+    }
+
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) override {
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(title.isEmpty() ? kTitle : title);
+        box.setLabelText(prompt);
+        box.setTextValue(defaultAnswer);
+        return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    }
+};
+
+QtDialogs& QtService() {
+    static QtDialogs service;
+    return service;
+}
+
+Dialogs* installed = nullptr;
+
+}  // namespace
+
+Dialogs& dialogs() { return installed ? *installed : QtService(); }
+
+Dialogs* SetDialogs(Dialogs* d) {
+    Dialogs* previous = &dialogs();
+    installed = d;
+    return previous;
+}
+
+MsgResult MsgBox(const QString& text, MsgButtons buttons) { return dialogs().MsgBox(text, buttons); }
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) {
+    return dialogs().InputBox(prompt, title, defaultAnswer);
+}
+
+}  // namespace tk

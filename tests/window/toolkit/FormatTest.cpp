@@ -1,0 +1,145 @@
+// Display patterns, rounded half away from zero on the exact binary value, and date patterns.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "window/toolkit/Convert.h"
+#include "window/toolkit/Failure.h"
+
+namespace {
+
+struct Case {
+    double value;
+    const char* expected;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.expected; }
+
+// ---- "0.0000E+00"
+
+const Case kSciCases[] = {
+    {384400000.0, "3.8440E+08"},
+    {0.0, "0.0000E+00"},
+    {-0.0, "0.0000E+00"},
+    {-1083.25, "-1.0833E+03"},   // exact tie: away from zero
+    {1.03125, "1.0313E+00"},     // exact tie
+    {-1.03125, "-1.0313E+00"},
+    {2.00005, "2.0000E+00"},     // binary value lies just below the half
+    {0.000123455, "1.2345E-04"}, // likewise
+    {1.23455, "1.2346E+00"},     // binary value lies just above the half
+    {1e50, "1.0000E+50"},
+    {9.99995, "1.0000E+01"},     // rounds up into the next power of ten
+    {-9.99995, "-1.0000E+01"},
+    {99999.5, "1.0000E+05"},
+    {1e-300, "1.0000E-300"},
+    {1e300, "1.0000E+300"},
+    {1.2345678e-5, "1.2346E-05"},
+    {6.674e-11, "6.6740E-11"},
+    {1.0, "1.0000E+00"},
+    {5.972e24, "5.9720E+24"},
+    {DBL_MAX, "1.7977E+308"},
+    {4.9406564584124654e-324, "4.9407E-324"},
+};
+
+class FormatSciTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FormatSciTest, FourDecimalsAndSignedExponent) {
+    EXPECT_EQ(tk::FormatSci(GetParam().value).toStdString(), GetParam().expected) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatSciTest, ::testing::ValuesIn(kSciCases));
+
+// ---- "0.00"
+
+const Case kTwoDecimalCases[] = {
+    {86160.0 / 86164.0, "1.00"},
+    {0.125, "0.13"},    // exact tie: away from zero
+    {-0.125, "-0.13"},
+    {0.375, "0.38"},
+    {0.005, "0.01"},    // binary 0.005 lies just above the half
+    {1.005, "1.00"},    // binary 1.005 lies just below it
+    {2.675, "2.67"},
+    {0.0, "0.00"},
+    {-0.0, "0.00"},
+    {-0.001, "0.00"},   // rounds to zero: no sign
+    {99.999, "100.00"},
+    {1234567.891, "1234567.89"},
+    {1e-300, "0.00"},
+    {1e20, "100000000000000000000.00"},
+};
+
+class Format2Test : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Format2Test, TwoDecimals) {
+    EXPECT_EQ(tk::Format2(GetParam().value).toStdString(), GetParam().expected) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Format2Test, ::testing::ValuesIn(kTwoDecimalCases));
+
+// ---- "0,000"
+
+const Case kThousandsCases[] = {
+    {100.0, "0,100"},
+    {0.0, "0,000"},
+    {3000.0, "3,000"},
+    {10000.0, "10,000"},
+    {499100000.0, "499,100,000"},
+    {999.5, "1,000"},
+    {2.5, "0,003"},
+    {-2.5, "-0,003"},
+    {-0.4, "0,000"},
+    {1234567.4, "1,234,567"},
+    {1e20, "100,000,000,000,000,000,000"},
+};
+
+class FormatThousandsTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FormatThousandsTest, WholeNumberWithSeparators) {
+    EXPECT_EQ(tk::FormatThousands(GetParam().value).toStdString(), GetParam().expected) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatThousandsTest, ::testing::ValuesIn(kThousandsCases));
+
+TEST(Formats, NonFiniteIsAFailure) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {inf, -inf, std::nan("")}) {
+        EXPECT_THROW(tk::FormatSci(v), tk::Failure);
+        EXPECT_THROW(tk::Format2(v), tk::Failure);
+        EXPECT_THROW(tk::FormatThousands(v), tk::Failure);
+        EXPECT_THROW(tk::ScreenNumber(v), tk::Failure);
+    }
+}
+
+// ---- Dates
+
+struct DateCase {
+    QDateTime when;
+    const char* pattern;
+    const char* expected;
+};
+void PrintTo(const DateCase& c, std::ostream* os) { *os << '"' << c.pattern << '"'; }
+
+const QDateTime kMarch(QDate(2026, 3, 5), QTime(14, 7, 9));
+const QDateTime kNewYearsEve(QDate(1999, 12, 31), QTime(23, 59, 58));
+const QDateTime kMidnight(QDate(2030, 1, 2), QTime(0, 0, 0));
+
+class FormatDateTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(FormatDateTest, MonthDayYearAnd24HourTime) {
+    const DateCase& c = GetParam();
+    EXPECT_EQ(tk::FormatDate(c.when, QString::fromLatin1(c.pattern)).toStdString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatDateTest,
+                         ::testing::Values(DateCase{kMarch, "mm-dd-yy ", "03-05-26 "},
+                                           DateCase{kMarch, "hh-mm-ss", "14-07-09"},
+                                           DateCase{kMarch, "mm-dd-yy hh-mm-ss", "03-05-26 14-07-09"},
+                                           DateCase{kMarch, "yyyy", "2026"},
+                                           DateCase{kNewYearsEve, "mm-dd-yy ", "12-31-99 "},
+                                           DateCase{kNewYearsEve, "hh-mm-ss", "23-59-58"},
+                                           DateCase{kMidnight, "hh-mm-ss", "00-00-00"},
+                                           DateCase{kMidnight, "mm-dd-yy", "01-02-30"}));
+
+}  // namespace
