@@ -31,4 +31,12 @@ enum class Pic {
 // The picture at its natural size (made once, then cached).
 const QImage& Picture(Pic p);
 
+namespace pictures {
+// The painters behind Picture(): each draws its pictures onto a canvas of the right size, already cleared
+// to black or to transparent. Callers use Picture().
+void PaintBody(Pic p, QImage& canvas);     // Earth, Moon, satellite, Sun, satellite icon, window icon
+void PaintIcon(Pic p, QImage& canvas);     // the legend strip's icons and the close box
+void PaintControl(Pic p, QImage& canvas);  // playback buttons and strip, graph frame
+}  // namespace pictures
+
 }  // namespace halvex
