@@ -1,0 +1,148 @@
+// The main window's layout as data: one row per control, the looks they share, and the maker that builds a row.
+#pragma once
+
+#include <QColor>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "window/Form.h"
+#include "window/Pictures.h"
+#include "window/toolkit/Controls.h"
+
+namespace halvex::layout {
+
+// How a control is drawn; rows name one of these instead of spelling out fonts and colours.
+enum class Look {
+    Plain,          // the toolkit's default font, yellow on black
+    PlainCentred,
+    PlainRight,
+    Strip,          // menu bar, legend strip, playback panel: black, no title
+    Panel,          // panel frames: red italic title on black
+    SubPanel,       // Orbit Data sub-frames: red italic title on dark blue
+    MenuGreen,
+    MenuCyan,
+    LegendCaption,  // the scale bar's label
+    Caption,        // section captions
+    RowCaption,     // right-aligned row captions
+    ColumnHead,     // bold italic column headers, left-aligned so that their width cuts them
+    LaunchCaption,  // red
+    Readout,        // bordered, centred
+    Box,            // parameter boxes
+    Check,
+    Combo,
+    Button,         // 10.2 pt bold
+    SmallButton,    // 9 pt bold
+    StartButton,    // 13.8 pt bold
+    QuadrantButton, // 10.8 pt bold
+    DataYellow,     // Orbit Data options
+    DataCyan,
+    YTick,
+    XTick,
+    GraphTitle,     // YLabel
+    GraphXTitle,    // XLabel
+    BlackBox,       // picture boxes on black
+    ButtonFace,     // playback buttons: dark grey
+    OrbitRing,      // dark grey dotted circle
+    Marker,         // red circle outline
+    RedFill,        // playback fill
+    Velocity,       // yellow 1 px line
+    Force,          // green 1 px line
+    ScaleBar,       // yellow 3 px line
+    Count
+};
+
+struct LookData {
+    tk::Font font;
+    QColor fore, back;
+    tk::Align align = tk::Align::Left;
+    bool border = false;       // labels: single line
+    bool transparent = false;  // labels: no background
+    int penPx = 1;             // lines
+};
+
+const LookData& LookOf(Look l);
+
+enum Flag : unsigned {
+    Hidden = 1u << 0,
+    Disabled = 1u << 1,
+    On = 1u << 2,          // check box ticked, option selected
+    Stretch = 1u << 3,     // images: stretched to the control
+    AutoSize = 1u << 4,    // picture boxes: take the picture's size
+    NoBorder = 1u << 5,    // frames
+    Border = 1u << 6,      // picture boxes: the standard border
+    Circle = 1u << 7,      // shapes
+    Dotted = 1u << 8,      // shapes: dotted outline
+    Filled = 1u << 9,      // shapes: filled, no outline
+    AutoRedraw = 1u << 10, // picture boxes: persistent drawing
+};
+
+struct Row;
+using Maker = tk::Control* (*)(Form&, const Row&, tk::Container*);
+
+struct Row {
+    Maker make;
+    const char* name;      // the control's name without index
+    int index;             // -1 for a control that is not an array element
+    const char* parent;    // full name of the container; "" for the window
+    float left, top, width, height;  // lines: X1, Y1, X2, Y2
+    const char* caption = "";
+    Look look = Look::Plain;
+    unsigned flags = 0;
+    std::optional<Pic> picture = std::nullopt;
+};
+
+// Scroll bars: range, value and the two steps.
+struct ScrollRow {
+    const char* name;
+    int min, max, value, smallStep, largeStep;
+};
+
+std::span<const Row> Rows();
+std::span<const ScrollRow> ScrollRows();
+
+std::string FullName(const char* name, int index);  // "SimPar(3)" or "Earth"
+
+// Kind-specific set-up of a row, after the control exists.
+void Configure(tk::Frame& c, const Row& r);
+void Configure(tk::Label& c, const Row& r);
+void Configure(tk::TextBox& c, const Row& r);
+void Configure(tk::Button& c, const Row& r);
+void Configure(tk::CheckBox& c, const Row& r);
+void Configure(tk::OptionButton& c, const Row& r);
+void Configure(tk::ScrollBar& c, const Row& r);
+void Configure(tk::ComboBox& c, const Row& r);
+void Configure(tk::Image& c, const Row& r);
+void Configure(tk::PictureBox& c, const Row& r);
+void Configure(tk::Shape& c, const Row& r);
+void Configure(tk::Line& c, const Row& r);
+
+// Creates the control of a row with the type of its form member, stores it there and sets it up.
+template <auto Member>
+tk::Control* Make(Form& f, const Row& r, tk::Container* parent) {
+    auto& slot = f.*Member;
+    using Slot = std::remove_reference_t<decltype(slot)>;
+    if constexpr (std::is_array_v<Slot>) {
+        using T = std::remove_pointer_t<std::remove_extent_t<Slot>>;
+        if (r.index < 0 || r.index >= static_cast<int>(std::extent_v<Slot>) || slot[r.index])
+            throw std::logic_error("layout: bad index for " + FullName(r.name, r.index));
+        auto* c = new T(parent, FullName(r.name, r.index));
+        slot[r.index] = c;
+        Configure(*c, r);
+        return c;
+    } else {
+        using T = std::remove_pointer_t<Slot>;
+        if (r.index != -1 || slot) throw std::logic_error(std::string("layout: bad row for ") + r.name);
+        auto* c = new T(parent, r.name);
+        slot = c;
+        Configure(*c, r);
+        return c;
+    }
+}
+
+}  // namespace halvex::layout
+
+// A row's maker and name from the form member's name.
+#define HALVEX_CONTROL(member) &::halvex::layout::Make<&::halvex::Form::member>, #member
