@@ -107,6 +107,8 @@ std::unique_ptr<Form> BuildMainWindow() {
     w.setBackColor(QColor(0, 0, 0));
     w.setForeColor(QColor(255, 255, 0));
     w.setClientSize(13764, 11256);
+    // Wide enough for the menu bar and the legend strip, tall enough for the strip and a docked panel.
+    w.widget()->setMinimumSize(680, 480);
     w.setAutoRedraw(true);
 
     std::map<std::string, tk::Container*, std::less<>> containers{{"", &w}};
