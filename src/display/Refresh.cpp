@@ -1,8 +1,171 @@
-// Placeholder until this part of the program is built.
+// UpdateDisplays: the one refresh of every read-out, parameter box, picture, vector and trail dot.
+#include <QString>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "display/Display.h"
+#include "display/Mapping.h"
+#include "window/Form.h"
+#include "window/toolkit/Controls.h"
+#include "window/toolkit/Convert.h"
 
 namespace halvex {
 
-void UpdateDisplays() {}
+namespace {
+
+constexpr double SecondsPerDay = 86164;      // a sidereal day
+constexpr double SecondsPerYear = 31557600;  // 365.25 days of 86400 s
+
+// The text last made for one read-out and the value it was made from. This runs once per pass of the
+// run loop, and most values (masses, radii, G, the Sun) stay the same from pass to pass, so a value
+// is formatted again only when its bits change.
+struct Shown {
+    std::uint64_t bits = 0;
+    bool valid = false;
+    QString text;
+};
+
+template <QString (*Format)(double)>
+const QString& Text(Shown& shown, double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    if (!shown.valid || shown.bits != bits) {
+        // A value that overflowed says so in its own read-out; the rest of the refresh goes on.
+        shown.text = std::isfinite(v) ? Format(v) : QStringLiteral("Overflow");
+        shown.bits = bits;
+        shown.valid = true;
+    }
+    return shown.text;
+}
+
+const QString& Sci(Shown& shown, double v) { return Text<tk::FormatSci>(shown, v); }
+
+// The parameter boxes in index order. A constant box is left alone during the refresh that follows a
+// key released in it; a moving one only while no run is under way, since a run moves it every pass.
+struct Box {
+    double SimState::*value;
+    bool moving;
+};
+constexpr Box Boxes[24] = {
+    {&SimState::MassEarth, false}, {&SimState::RadiusEarth, false}, {&SimState::EarthX, true},
+    {&SimState::EarthY, true},     {&SimState::EarthVx, true},      {&SimState::EarthVy, true},
+    {&SimState::MassMoon, false},  {&SimState::RadiusMoon, false},  {&SimState::MoonX, true},
+    {&SimState::MoonY, true},      {&SimState::MoonVx, true},       {&SimState::MoonVy, true},
+    {&SimState::MassSat, false},   {&SimState::RadiusSat, false},   {&SimState::SatX, true},
+    {&SimState::SatY, true},       {&SimState::SatVx, true},        {&SimState::SatVy, true},
+    {&SimState::G, false},         {&SimState::SatLaunchTime, true}, {&SimState::MassSun, false},
+    {&SimState::RadiusSun, false}, {&SimState::SunX, false},        {&SimState::SunY, false},
+};
+
+// Every read-out's last text, one slot each.
+enum Slot {
+    Seconds, Days, Years, SpeedE, SpeedM, SpeedS, Rme, Res, Rms, FgEm, FgEs, FgMs,
+    PeEm, PeEs, PeMs, KeE, KeM, KeS, SlotCount
+};
+Shown boxShown[24];
+Shown labelShown[SlotCount];
+
+void Show(tk::Label& label, Slot slot, double v) { label.setCaption(Sci(labelShown[slot], v)); }
+
+double Speed(double vx, double vy) { return std::sqrt(vx * vx + vy * vy); }
+
+double Kinetic(double mass, double speed) { return (mass * 0.5) * (speed * speed); }
+
+// Zero when the two surfaces touch. A pair at distance 0, or whose radii add up to 0, keeps the energy
+// it had: neither ends the refresh.
+void Potential(double& pe, double massA, double massB, double dist, double radiusA, double radiusB) {
+    const double touching = radiusA + radiusB;
+    if (dist == 0 || touching == 0) return;
+    pe = ((-S.G * massA) * massB) * (1 / dist - 1 / touching);
+}
+
+void ElapsedTime(const Form& f) {
+    const double t = static_cast<double>(S.TimeStep) * static_cast<double>(S.StepCount);
+    f.ElapsedSeconds->setCaption(Text<tk::ScreenNumber>(labelShown[Seconds], t));
+    f.ElapsedDays->setCaption(Text<tk::Format2>(labelShown[Days], t / SecondsPerDay));
+    f.ElapsedYears->setCaption(Text<tk::Format2>(labelShown[Years], t / SecondsPerYear));
+}
+
+void ParameterBoxes(const Form& f) {
+    for (int k = 0; k < 24; ++k) {
+        const bool beingTyped = S.EditingParam == k && !(Boxes[k].moving && S.Running);
+        if (!beingTyped) f.SimPar[k]->setText(Sci(boxShown[k], S.*Boxes[k].value));
+    }
+}
+
+void SatelliteSpeed(const Form& f) {
+    S.SatSpeed = Speed(S.SatVx, S.SatVy);
+    Show(*f.VxySLabel, SpeedS, S.SatSpeed);
+}
+
+void AnalysisTools(const Form& f) {
+    Show(*f.RmeLabel, Rme, S.DistEM);
+    Show(*f.FgEMLabel, FgEm, S.FgEM);
+    Show(*f.KEeLabel, KeE, Kinetic(S.MassEarth, S.EarthSpeed));
+    Show(*f.KEmLabel, KeM, Kinetic(S.MassMoon, S.MoonSpeed));
+    // The potential energies are shown whether or not the satellite is enabled.
+    Potential(S.PEem, S.MassMoon, S.MassEarth, S.DistEM, S.RadiusEarth, S.RadiusMoon);
+    Show(*f.PEemLabel, PeEm, S.PEem);
+    Potential(S.PEes, S.MassSat, S.MassEarth, S.DistES, S.RadiusEarth, S.RadiusSat);
+    Show(*f.PEesLabel, PeEs, S.PEes);
+    Potential(S.PEms, S.MassMoon, S.MassSat, S.DistMS, S.RadiusSat, S.RadiusMoon);
+    Show(*f.PEmsLabel, PeMs, S.PEms);
+    if (bool(S.SatelliteEnabled)) {
+        SatelliteSpeed(f);
+        Show(*f.ResLabel, Res, S.DistES);
+        Show(*f.RmsLabel, Rms, S.DistMS);
+        Show(*f.FgESLabel, FgEs, S.FgES);
+        Show(*f.FgMSLabel, FgMs, S.FgMS);
+        Show(*f.KEsLabel, KeS, Kinetic(S.MassSat, S.SatSpeed));
+    }
+}
+
+}  // namespace
+
+void PlaceGraphMarker() {
+    const int record = S.PlaybackPos;
+    if (record < 1 || static_cast<std::size_t>(record) >= S.GraphXValues.size() ||
+        static_cast<std::size_t>(record) >= S.GraphYValues.size())
+        return;
+    tk::Shape& mark = *F().GMark;
+    const double x = (S.GraphXValues[record] - S.GraphXMin) * S.GraphScaleX - static_cast<double>(mark.Width()) / 2;
+    const double y = (S.GraphYOrigin - (S.GraphYValues[record] - S.GraphYMin) * S.GraphScaleY) -
+                     static_cast<double>(mark.Height()) / 2;
+    float left = 0, top = 0;
+    if (!ToSingle(x, left) || !ToSingle(y, top)) return;
+    try {
+        mark.Move(left, top, mark.Width(), mark.Height());
+    } catch (const tk::Failure&) {
+        // The marker stays where it was.
+    }
+}
+
+void UpdateDisplays() {
+    const Form& f = F();
+    try {
+        ElapsedTime(f);
+        ParameterBoxes(f);
+        S.EditingParam = -1;
+
+        S.EarthSpeed = Speed(S.EarthVx, S.EarthVy);
+        Show(*f.VxyELabel, SpeedE, S.EarthSpeed);
+        S.MoonSpeed = Speed(S.MoonVx, S.MoonVy);
+        Show(*f.VxyMLabel, SpeedM, S.MoonSpeed);
+        if (bool(S.SatelliteEnabled)) SatelliteSpeed(f);
+
+        DrawEarth();
+        DrawMoon();
+        DrawSatellite();
+        DrawSun();
+        DrawVectors();
+        LeaveTrails();
+
+        // Panels that are closed cost nothing.
+        if (f.AnalyticalToolsFrame->Visible()) AnalysisTools(f);
+        if (f.OrbitAnalysisFrame->Visible()) PlaceGraphMarker();
+    } catch (const tk::Failure&) {
+        // A refresh that cannot go on ends quietly; what it has shown stays until the next one.
+    }
+}
 
 }  // namespace halvex

@@ -1,0 +1,123 @@
+// The cost of the one refresh and of a display-bound pass of the run loop, with every panel open.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/Core.h"
+#include "core/Host.h"
+#include "display/Display.h"
+#include "window/Form.h"
+#include "window/Wiring.h"
+#include "window/toolkit/Controls.h"
+#include "window/toolkit/Pump.h"
+
+namespace halvex {
+namespace {
+
+// The started program, shown on the offscreen screen, with every panel open, the satellite on, vectors
+// and trails on, and a graph to put the marker on.
+std::unique_ptr<Form> StartedProgram() {
+    ResetState();
+    auto form = BuildProgram();
+    Form& f = *form;
+    if (f.Halvex->Load) f.Halvex->Load();
+    f.Halvex->Show();
+    for (int i = 0; i < 10; ++i) tk::DoEvents();  // first activation applies the default conditions
+    for (tk::Frame* panel : {f.SimulationControlFrame, f.SimulationPresetsFrame, f.PhysicalParametersFrame,
+                             f.AnalyticalToolsFrame, f.TimingParametersFrame, f.ScaleParametersFrame,
+                             f.OrbitAnalysisFrame, f.PlaybackFrame})
+        panel->setVisible(true);
+    f.EnableSatelliteCheck->setValue(1);
+    f.ShowVectorsCheck->setValue(1);
+    f.LeaveTrailCheck->setValue(1);
+    S.GraphXValues.assign(HistoryRecords + 1, 1.0);
+    S.GraphYValues.assign(HistoryRecords + 1, 1.0);
+    S.GraphScaleX = S.GraphScaleY = 100;
+    S.PlaybackPos = 1;
+    tk::DoEvents();
+    return form;
+}
+
+void BM_UpdateDisplays(benchmark::State& state) {
+    auto form = StartedProgram();
+    S.Running = true;  // trails are left only during a run
+    const double moonR = std::hypot(S.MoonX, S.MoonY), satR = std::hypot(S.SatX, S.SatY);
+    double angle = 0;
+    for (auto _ : state) {
+        // Move the bodies as a pass would, so that read-outs, pictures, vectors and dots all change.
+        angle += 0.002;
+        S.MoonX = moonR * std::cos(angle);
+        S.MoonY = moonR * std::sin(angle);
+        S.MoonVx = -1000 * std::sin(angle);
+        S.MoonVy = 1000 * std::cos(angle);
+        S.SatX = satR * std::cos(7 * angle);
+        S.SatY = satR * std::sin(7 * angle);
+        S.EarthX = -0.012 * S.MoonX;
+        S.EarthY = -0.012 * S.MoonY;
+        S.DistEM = moonR;
+        S.StepCount = S.StepCount + 1;
+        UpdateDisplays();
+        // What the refresh asked to repaint is painted by the pump, measured in BM_PassDisplayBound.
+        state.PauseTiming();
+        tk::DoEvents();
+        state.ResumeTiming();
+    }
+    S.Running = false;
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("items/s = refreshes per second");
+}
+BENCHMARK(BM_UpdateDisplays)->Unit(benchmark::kMicrosecond);
+
+// The window's host, but Pause is clicked after a set number of passes.
+class PausingHost : public Host {
+public:
+    int passes = 0, pauseAfter = 0;
+    void UpdateDisplays() override { halvex::UpdateDisplays(); }
+    void DoEvents() override {
+        tk::DoEvents();
+        if (++passes == pauseAfter) Start_Click();
+    }
+    void MsgBox(const std::string&) override {}
+    std::string StartCaption() const override { return F().Start->Caption().toStdString(); }
+    void SetStartCaption(const std::string& c) override { F().Start->setCaption(QString::fromStdString(c)); }
+    void SetPlaybackFillWidth(float twips) override { F().PlaybackFill->setWidth(twips); }
+    int FineTimerValue() const override { return F().FineTimerScroll->Value(); }
+    void SetFineTimerValue(int v) override { F().FineTimerScroll->setValue(v); }
+    void SetFineTimerCaption(const std::string& c) override {
+        F().FineTimerLabel->setCaption(QString::fromStdString(c));
+    }
+    int CoarseTimerValue() const override { return F().CoarseTimerScroll->Value(); }
+    void SetCoarseTimerValue(int v) override { F().CoarseTimerScroll->setValue(v); }
+    void SetCoarseTimerCaption(const std::string& c) override {
+        F().CoarseTimerLabel->setCaption(QString::fromStdString(c));
+    }
+};
+
+void BM_PassDisplayBound(benchmark::State& state) {
+    auto form = StartedProgram();
+    PausingHost pausing;
+    Host* const windowHost = &host();
+    SetHost(&pausing);
+    form->CoarseTimerScroll->setValue(1);  // one integration step per pass: the display sets the pace
+    constexpr int PassesPerRun = 100;
+    std::int64_t total = 0;
+    for (auto _ : state) {
+        pausing.passes = 0;
+        pausing.pauseAfter = PassesPerRun;
+        Start_Click();  // returns when the run is paused (or ended by a collision)
+        if (pausing.passes == 0) {
+            state.SkipWithError("the run ended before its first pass");
+            break;
+        }
+        total += pausing.passes;
+    }
+    SetHost(windowHost);
+    state.SetItemsProcessed(total);
+    state.SetLabel("items/s = passes per second");
+}
+BENCHMARK(BM_PassDisplayBound)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace halvex

@@ -1,0 +1,43 @@
+// Benchmark entry: a Qt application on the offscreen platform with a private HOME and no real dialogs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "window/toolkit/Dialogs.h"
+
+namespace {
+
+// Start-up asks for the installation folder once: answer with a private one; every message is OK.
+class QuietDialogs : public tk::Dialogs {
+public:
+    explicit QuietDialogs(QString folder) : folder_(std::move(folder)) {}
+    tk::MsgResult MsgBox(const QString&, tk::MsgButtons) override { return tk::MsgResult::Ok; }
+    QString InputBox(const QString&, const QString&, const QString&) override { return folder_; }
+
+private:
+    QString folder_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Halvex"));
+    QApplication::setApplicationName(QStringLiteral("Halvex"));
+    QuietDialogs quiet(home.path() + "/Halvex/");
+    tk::SetDialogs(&quiet);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tk::SetDialogs(nullptr);
+    return 0;
+}
