@@ -172,8 +172,6 @@ void Configure(tk::Label& c, const Row& r) {
 void Configure(tk::TextBox& c, const Row& r) {
     common(c, r);
     c.setAlignment(LookOf(r.look).align);
-    // The toolkit's boxes come without an outline; on black a box would be invisible while empty.
-    if (auto* edit = qobject_cast<QLineEdit*>(c.widget())) edit->setFrame(true);
     outlineOnDark(c);
 }
 

@@ -1,18 +1,174 @@
-// Placeholder until this part of the program is built.
+// The menu bar, the panels' close boxes, the legend icons, the Show Presets and Show Vectors boxes, and
+// dragging any panel.
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "core/State.h"
+#include "display/Display.h"
+#include "window/Form.h"
 #include "window/Window.h"
+#include "window/toolkit/Controls.h"
 
 namespace halvex {
 
-void MenuLabel_Click(int) {}
-void HideFrame_Click(int) {}
-void GraphImage_Click() {}
-void ClockImage_Click() {}
-void ScreenImage_Click() {}
-void SunImage_Click() {}
-void ShowPresetsCheck_Click() {}
-void ShowVectorsCheck_Click() {}
-void Panel_MouseDown(tk::Frame&, int, int, float, float) {}
-void Panel_MouseMove(tk::Frame&, int, int, float, float) {}
-void Panel_MouseUp(tk::Frame&, int, int, float, float) {}
+namespace {
+
+constexpr int MenuEntries = 5;
+constexpr int HelpEntry = 4;
+constexpr float LeftDock = 100;   // twips: menu panels from the window's left, Orbit Data from its right
+constexpr float PanelGap = 60;    // between panels docked side by side under the menu bar
+constexpr float StripGap = 50;    // between the legend strip and the panels docked above it
+
+// One flag per menu entry: set once the entry has opened its panel, so that a panel opened again shows
+// where it was left. A new window starts with none set.
+std::array<bool, MenuEntries>& PanelPlaced() {
+    static std::array<bool, MenuEntries> placed{};
+    static QPointer<QWidget> owner;
+    QWidget* window = F().Halvex->widget();
+    if (owner != window) {
+        placed = {};
+        owner = window;
+    }
+    return placed;
+}
+
+// The panel of each close box, by index.
+tk::Frame* PanelOf(int index) {
+    Form& f = F();
+    tk::Frame* const panels[] = {f.SimulationControlFrame, f.SimulationPresetsFrame, f.PhysicalParametersFrame,
+                                 f.AnalyticalToolsFrame,   f.TimingParametersFrame,  f.ScaleParametersFrame,
+                                 f.OrbitAnalysisFrame,     f.PlaybackFrame};
+    return panels[index];
+}
+
+float BelowMenuBar() {
+    const tk::Frame& menu = *F().MenuFrame;
+    return menu.Top() + menu.Height();
+}
+
+void Dock(tk::Frame& panel, float left, float top) {
+    panel.setTop(top);
+    panel.setLeft(left);
+}
+
+void Show(tk::Frame& panel) {
+    panel.setVisible(true);
+    panel.ZOrder();
+}
+
+// The Timing and Scales panels share one place above the strip's right end: the later one lies in front.
+void ToggleAboveStrip(tk::Frame& panel) {
+    if (panel.Visible()) {
+        panel.setVisible(false);
+        return;
+    }
+    const tk::Frame& strip = *F().LegendFrame;
+    Dock(panel, strip.Width() - panel.Width(), strip.Top() - panel.Height() - StripGap);
+    Show(panel);
+}
+
+}  // namespace
+
+void MenuLabel_Click(int index) {
+    if (index < 0 || index >= MenuEntries) return;
+    Form& f = F();
+    std::array<bool, MenuEntries>& placed = PanelPlaced();
+    tk::Frame& control = *f.SimulationControlFrame;
+    switch (index) {
+        case 0:
+            if (!placed[0]) Dock(control, LeftDock, BelowMenuBar());
+            Show(control);
+            break;
+        case 1:
+            // Always under the Simulation Control panel where it stands now, shown or not.
+            Dock(*f.SimulationPresetsFrame, control.Left(), control.Top() + control.Height());
+            f.ShowPresetsCheck->setValue(1);
+            Show(*f.SimulationPresetsFrame);
+            break;
+        case 2:
+            if (!placed[2]) Dock(*f.PhysicalParametersFrame, control.Left() + control.Width() + PanelGap, BelowMenuBar());
+            Show(*f.PhysicalParametersFrame);
+            break;
+        case 3:
+            // Beside where the Physical Parameters panel docks, whether or not it stands there.
+            if (!placed[3])
+                Dock(*f.AnalyticalToolsFrame,
+                     control.Left() + control.Width() + 2 * PanelGap + f.PhysicalParametersFrame->Width(),
+                     BelowMenuBar());
+            Show(*f.AnalyticalToolsFrame);
+            break;
+        case HelpEntry:
+            // The help window is shown here, not modal, once the program has one; its close enables the entry.
+            break;
+    }
+    S.EditingParam = -1;
+    UpdateDisplays();
+    placed[static_cast<size_t>(index)] = true;
+    f.MenuLabel[index]->setEnabled(false);
+}
+
+void HideFrame_Click(int index) {
+    if (index < 0 || index > 7) return;
+    Form& f = F();
+    PanelOf(index)->setVisible(false);
+    if (index == 1) f.ShowPresetsCheck->setValue(0);
+    if (index == 6) f.OrbitAnalysisTimer->setEnabled(false);
+    if (index < HelpEntry) f.MenuLabel[index]->setEnabled(true);
+}
+
+void GraphImage_Click() {
+    Form& f = F();
+    tk::Frame& panel = *f.OrbitAnalysisFrame;
+    if (panel.Visible()) {
+        panel.setVisible(false);
+        f.OrbitAnalysisTimer->setEnabled(false);
+        return;
+    }
+    Dock(panel, f.Halvex->Width() - panel.Width() - LeftDock, BelowMenuBar());
+    panel.setVisible(true);
+    f.OrbitAnalysisTimer->setEnabled(true);
+    panel.ZOrder();
+}
+
+void ClockImage_Click() { ToggleAboveStrip(*F().TimingParametersFrame); }
+
+void ScreenImage_Click() { ToggleAboveStrip(*F().ScaleParametersFrame); }
+
+// Goes by the Sun's state, not by the box: the box's own handler switches the Sun.
+void SunImage_Click() { F().EnableSunCheck->setValue(S.SunEnabled ? 0 : 1); }
+
+// The box is ticked exactly while the Simulation Files panel is open; each raises the other at most once,
+// as an assignment of the value already held raises nothing.
+void ShowPresetsCheck_Click() {
+    if (F().ShowPresetsCheck->Value() == 1)
+        MenuLabel_Click(1);
+    else
+        HideFrame_Click(1);
+}
+
+void ShowVectorsCheck_Click() {
+    Form& f = F();
+    const bool on = f.ShowVectorsCheck->Value() == 1;
+    for (int i = 0; i < 6; ++i) f.VelVector[i]->setVisible(on);
+    for (int i = 6; i < 9; ++i) f.VelVector[i]->setVisible(on && bool(S.SatelliteEnabled));
+}
+
+// A press on the panel itself (a control inside takes its own presses) grabs it with any button.
+void Panel_MouseDown(tk::Frame& panel, int, int, float x, float y) {
+    panel.ZOrder();
+    S.DragActive = true;
+    S.GrabX = x;
+    S.GrabY = y;
+}
+
+// The grabbed point stays under the pointer; nothing keeps the panel inside the window.
+void Panel_MouseMove(tk::Frame& panel, int, int, float x, float y) {
+    if (!S.DragActive) return;
+    panel.setLeft(panel.Left() + (x - S.GrabX));
+    panel.setTop(panel.Top() + (y - S.GrabY));
+}
+
+void Panel_MouseUp(tk::Frame&, int, int, float, float) { S.DragActive = false; }
 
 }  // namespace halvex

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <cmath>
 
 #include "window/toolkit/Controls.h"
@@ -97,11 +98,28 @@ private:
     Label* model_;
 };
 
+// A plain style and a one-pixel outline of our own: the boxes are rewritten on every refresh of a run,
+// and the platform's framed look costs far more to paint than the text itself.
+QStyle* plainStyle() {
+    static QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    return style;
+}
+
 class LineEditWidget : public QLineEdit {
 public:
-    LineEditWidget(TextBox* model, QWidget* parent) : QLineEdit(parent), model_(model) { setFrame(false); }
+    LineEditWidget(TextBox* model, QWidget* parent) : QLineEdit(parent), model_(model) {
+        if (QStyle* s = plainStyle()) setStyle(s);
+        setFrame(false);
+        setTextMargins(2, 1, 2, 1);
+    }
 
 protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLineEdit::paintEvent(e);
+        QPainter p(this);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     void keyReleaseEvent(QKeyEvent* e) override {
         QLineEdit::keyReleaseEvent(e);
         if (e->isAutoRepeat()) return;

@@ -1,0 +1,60 @@
+// Installs the shipped content into a new installation folder, never replacing a file that is there.
+#include "window/Install.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "window/toolkit/Files.h"
+
+// The resources live in a static library: without this call the linker may leave them out.
+static void LoadShippedResources() {
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    (void)loaded;
+}
+
+namespace halvex {
+
+namespace {
+
+// Written to a temporary file and renamed into place, so a failed copy leaves no half file that
+// would later read as a damaged preset or picture.
+bool copyFile(const QString& source, const QString& target) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = in.readAll();
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (out.write(bytes) != bytes.size()) return false;
+    return out.commit();
+}
+
+}  // namespace
+
+bool IsNewInstallation(const QString& folder) {
+    for (const char* sub : InstallationFolders)
+        if (QFileInfo(tk::JoinPath(folder, QString::fromLatin1(sub))).isDir()) return false;
+    return true;
+}
+
+bool InstallShippedContent(const QString& folder, const QString& from) {
+    LoadShippedResources();
+    bool ok = true;
+    // The sub-folders are made even when nothing is shipped for them: the program saves into them.
+    for (const char* sub : InstallationFolders) ok = QDir().mkpath(tk::JoinPath(folder, QString::fromLatin1(sub))) && ok;
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = tk::JoinPath(folder, source.mid(from.size() + 1));
+        if (QFileInfo::exists(target)) continue;  // what is there is the user's
+        if (!QDir().mkpath(QFileInfo(target).path()) || !copyFile(source, target)) ok = false;
+    }
+    return ok;
+}
+
+}  // namespace halvex

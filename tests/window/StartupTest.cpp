@@ -1,0 +1,415 @@
+// Start-up and shutdown: the installation folder and its setting, installing shipped content, start-up
+// values, the origin through load, resize and first activation, missing presets, and closing mid-run.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+#include "AppFixture.h"
+#include "TestSupport.h"
+#include "scenario/Conditions.h"
+#include "window/Install.h"
+#include "window/Window.h"
+#include "window/toolkit/Convert.h"
+#include "window/toolkit/Settings.h"
+
+namespace halvex::test {
+namespace {
+
+const QString kAbsent = QStringLiteral("<absent>");
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The preset shipped with the program, as it lies in the source tree.
+QByteArray ShippedDefault() {
+    return ReadAll(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../data/Presets/Default.txt");
+}
+
+// The lines of a text file without their CR LF.
+QStringList Lines(const QString& path) {
+    QString text = QString::fromUtf8(ReadAll(path));
+    if (!text.endsWith("\r\n")) return {};
+    text.chop(2);
+    return text.split("\r\n");
+}
+
+class StartupTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ResetConditions();
+        forgetFolder();
+        // A folder typed as empty text resolves against the working folder: keep that one private too.
+        previousCurrent = QDir::currentPath();
+        QDir::setCurrent(workingFolder.path());
+        QDir(workingFolder.path()).mkpath("Presets");
+    }
+    void TearDown() override {
+        QDir::setCurrent(previousCurrent);
+        AppFixture::TearDown();
+        ResetConditions();
+        forgetFolder();
+    }
+
+    static void forgetFolder() {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Halvex", "Halvex").remove("Parameters/DiscPath");
+    }
+    static void storeFolder(const QString& v) { tk::SaveSetting("Halvex", "Parameters", "DiscPath", v); }
+    static QString storedFolder() { return tk::GetSetting("Halvex", "Parameters", "DiscPath", kAbsent); }
+    QString installation() const { return folder.path() + "/"; }
+
+    void writePreset(const QString& name, const QByteArray& bytes) {
+        QFile file(path("Presets/" + name + ".txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // The shipped "Default" with its origin moved, so that the origin it gives can be told apart.
+    void shipDefaultWithOrigin(const char* x, const char* y) {
+        QByteArray bytes = ShippedDefault();
+        ASSERT_FALSE(bytes.isEmpty());
+        QList<QByteArray> lines = bytes.split('\n');
+        lines[12] = QByteArray("OriginX=") + x + "\r";
+        lines[13] = QByteArray("OriginY=") + y + "\r";
+        writePreset("Default", lines.join('\n'));
+    }
+    // Loads with the folder already stored, so nothing asks.
+    void loadFrom(const QString& discPath) {
+        storeFolder(discPath);
+        Form_Load();
+    }
+
+    QTemporaryDir workingFolder;
+    QString previousCurrent;
+};
+
+// ---- The installation folder and its setting ----
+
+TEST_F(StartupTest, FolderComesFromTheSettingOrThePromptAndIsStoredAtTheClose) {
+    struct Case {
+        const char* what;
+        std::optional<QString> stored;  // nullopt: no entry at all; "*": the installation folder
+        bool asked;
+        bool cancel;  // the prompt answered with Cancel (empty text)
+    };
+    const Case cases[] = {
+        {"no entry", std::nullopt, true, false},
+        {"exactly \"not entered\"", QStringLiteral("not entered"), true, false},
+        {"a stored folder", QStringLiteral("*"), false, false},
+        {"Cancel", std::nullopt, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetState();
+        forgetFolder();
+        if (c.stored) storeFolder(*c.stored == "*" ? installation() : *c.stored);
+        const QString before = storedFolder();
+        const QString expected = c.cancel ? QString() : installation();
+        {
+            ScriptedDialogs dialogs;
+            if (c.asked) dialogs.ExpectInput("Enter path to installed program folder", expected);
+            Form_Load();
+            EXPECT_TRUE(dialogs.Done());
+            if (c.asked) {
+                EXPECT_EQ("Enter Disc Path", dialogs.lastTitle.toStdString());
+                EXPECT_EQ((QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/").toStdString(),
+                          dialogs.lastDefault.toStdString());
+            }
+            EXPECT_EQ(expected.toStdString(), S.DiscPath);
+            EXPECT_EQ(before.toStdString(), storedFolder().toStdString()) << "stored before the close";
+            Form_Unload();
+        }
+        EXPECT_EQ(expected.toStdString(), storedFolder().toStdString());
+        // An empty folder is the working folder: the session lands in its "Presets".
+        const QString sessionFolder = c.cancel ? workingFolder.path() + "/" : installation();
+        EXPECT_EQ(51, Lines(sessionFolder + "Presets/Last Program Session.txt").size());
+
+        // The next start asks nothing.
+        ResetState();
+        ScriptedDialogs quiet;
+        Form_Load();
+        EXPECT_EQ(expected.toStdString(), S.DiscPath);
+    }
+}
+
+// A folder given for the first time receives the shipped content, however its name ends; start-up then
+// finds "Default" there and reports nothing.
+TEST_F(StartupTest, NewFolderReceivesTheShippedContent) {
+    for (const char* typed : {"/fresh/with separator/", "/fresh/without separator"}) {
+        SCOPED_TRACE(typed);
+        ResetState();
+        ResetConditions();
+        forgetFolder();
+        const QString answer = folder.path() + typed;
+        const QString made = QDir::cleanPath(answer) + "/";
+        ASSERT_FALSE(ShippedDefault().isEmpty());
+        ScriptedDialogs dialogs;
+        dialogs.ExpectInput("Enter path to installed program folder", answer);
+        Form_Load();
+        EXPECT_EQ(answer.toStdString(), S.DiscPath);
+        for (const char* sub : {"Presets", "Simulations", "Help Files"}) EXPECT_TRUE(QFileInfo(made + sub).isDir()) << sub;
+        EXPECT_EQ(ShippedDefault(), ReadAll(made + "Presets/Default.txt"));
+        EXPECT_EQ("Default", f().PresetCombo->Text().toStdString());
+        Form_Activate();  // no "Bad default conditions."
+        EXPECT_EQ(6.674E-11, S.G);
+    }
+}
+
+TEST_F(StartupTest, InstallingNeverReplacesAFile) {
+    QTemporaryDir source, target;
+    ASSERT_TRUE(QDir(source.path()).mkpath("Presets"));
+    ASSERT_TRUE(QDir(source.path()).mkpath("Help Files/Pages"));
+    struct File {
+        const char* name;
+        QByteArray shipped;
+        QByteArray already;  // empty: not in the target before
+    };
+    const File files[] = {
+        {"Presets/Default.txt", "shipped default", "the user's own default"},
+        {"Presets/Other.txt", "shipped other", ""},
+        {"Help Files/Pages/page.bmp", QByteArray("BM\0\1\2", 5), ""},
+    };
+    ASSERT_TRUE(QDir(target.path()).mkpath("Presets"));
+    for (const File& f : files) {
+        QFile in(source.path() + "/" + f.name);
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        in.write(f.shipped);
+        if (f.already.isEmpty()) continue;
+        QFile out(target.path() + "/" + f.name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.already);
+    }
+    EXPECT_TRUE(InstallShippedContent(target.path(), source.path()));
+    for (const File& f : files)
+        EXPECT_EQ(f.already.isEmpty() ? f.shipped : f.already, ReadAll(target.path() + "/" + f.name)) << f.name;
+    EXPECT_TRUE(QFileInfo(target.path() + "/Simulations").isDir());
+}
+
+TEST_F(StartupTest, AFolderWithAnyOfItsSubFoldersIsNoNewInstallation) {
+    struct Case {
+        QStringList present;
+        bool isNew;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"Presets"}, false},
+        {{"Simulations"}, false},
+        {{"Help Files"}, false},
+        {{"Other"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.present.join(",").toStdString());
+        QTemporaryDir dir;
+        for (const QString& sub : c.present) ASSERT_TRUE(QDir(dir.path()).mkpath(sub));
+        EXPECT_EQ(c.isNew, IsNewInstallation(dir.path()));
+        EXPECT_EQ(c.isNew, IsNewInstallation(dir.path() + "/"));
+    }
+    EXPECT_TRUE(IsNewInstallation(folder.path() + "/not there yet/"));
+}
+
+// ---- Start-up values ----
+
+TEST_F(StartupTest, LoadDerivesTheStartUpConstantsFromTheLayout) {
+    loadFrom(installation());  // an empty "Presets": nothing is applied over the laid-out values
+    EXPECT_EQ(384400000, S.IdealOrbitRadius);
+    EXPECT_EQ(768800000.0 / 6996.0, S.DefaultScreenScale);
+    EXPECT_EQ(S.DefaultScreenScale, S.ScreenScale);
+    EXPECT_EQ(4080.0f, S.PlaybackTrackLength);
+    struct Readout {
+        double value;
+        tk::Label* label;
+        double expected;
+    };
+    const Readout readouts[] = {
+        {double(S.TimeStep), f().FineTimerLabel, 1},
+        {double(S.StepsPerUpdate), f().CoarseTimerLabel, 3000},
+        {double(S.PlanetScale), f().PlanetScaleLabel, 10},
+        {double(S.SatelliteScale), f().SatelliteScaleLabel, 10},
+    };
+    for (const Readout& r : readouts) {
+        SCOPED_TRACE(r.label->Name());
+        EXPECT_EQ(r.expected, r.value);
+        EXPECT_EQ(QString::number(r.expected).toStdString(), r.label->Caption().toStdString());
+    }
+}
+
+// Half the height at the load, three fifths (in single precision) at every resize, then the default set's own.
+TEST_F(StartupTest, OriginGoesFromLoadToResizeToTheDefaultConditions) {
+    shipDefaultWithOrigin("1234.5", "4321");
+    loadFrom(installation());
+    const float w = f().Halvex->Width(), h = f().Halvex->Height();
+    const float menuLeft = (w - f().MenuFrame->Width()) / 2;
+    EXPECT_EQ(double(w / 2), S.OriginX);
+    EXPECT_EQ(double(h / 2), S.OriginY);
+    EXPECT_EQ(menuLeft, f().MenuFrame->Left());
+
+    S.OriginX = S.OriginY = 0;
+    f().MenuFrame->setLeft(0);
+    Form_Resize();
+    EXPECT_EQ(double(w / 2), S.OriginX);
+    EXPECT_EQ(double(h * 3 / 5), S.OriginY);
+    EXPECT_EQ(menuLeft, f().MenuFrame->Left());
+
+    Form_Activate();
+    EXPECT_EQ(1234.5, S.OriginX);
+    EXPECT_EQ(4321.0, S.OriginY);
+    // Kept as the start conditions and as the first record of a new history.
+    EXPECT_EQ(1234.5, std::get<double>(Conditions[StartSet][12]));
+    EXPECT_EQ(1, S.HistIndex);
+}
+
+TEST_F(StartupTest, StartUpGoesOnWithoutPresetsOrWithoutDefault) {
+    struct Case {
+        const char* what;
+        bool presetsFolder;
+        const char* atLoad;  // message at the load, or nullptr
+    };
+    const Case cases[] = {
+        {"no Presets folder", false, "No presets loaded."},
+        {"Presets without Default", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset();
+        ResetState();
+        ResetConditions();
+        form = BuildProgram();
+        QDir(path("Presets")).removeRecursively();
+        if (c.presetsFolder) {
+            ASSERT_TRUE(QDir(folder.path()).mkpath("Presets"));
+            writePreset("Other", ShippedDefault());
+        }
+        ScriptedDialogs dialogs;
+        if (c.atLoad) dialogs.ExpectMessage(c.atLoad);
+        loadFrom(installation());
+        EXPECT_TRUE(dialogs.Done());
+        EXPECT_EQ(-1, f().PresetCombo->ListIndex());
+        EXPECT_EQ(c.presetsFolder ? 1 : 0, f().PresetCombo->ListCount());
+
+        dialogs.ExpectMessage("Bad default conditions.");
+        Form_Activate();
+        EXPECT_TRUE(dialogs.Done());
+        EXPECT_TRUE(f().SimulationControlFrame->Visible());
+        EXPECT_FALSE(f().MenuLabel[0]->Enabled());
+    }
+}
+
+// ---- First activation ----
+
+TEST_F(StartupTest, FirstActivationRunsItsSequenceOnce) {
+    shipDefaultWithOrigin("100", "200");
+    loadFrom(installation());
+    Form_Activate();
+    EXPECT_TRUE(f().SimulationControlFrame->Visible());
+    EXPECT_EQ(100.0, S.OriginX);
+
+    HideFrame_Click(0);
+    S.OriginX = 7;
+    Form_Activate();
+    EXPECT_FALSE(f().SimulationControlFrame->Visible());
+    EXPECT_EQ(7.0, S.OriginX);
+}
+
+// The message box of a failed first activation re-activates the window when it closes.
+TEST_F(StartupTest, MessageBoxReactivatingTheWindowDoesNotRepeatTheFirstActivation) {
+    class Reactivating : public tk::Dialogs {
+    public:
+        Reactivating() { previous = tk::SetDialogs(this); }
+        ~Reactivating() override { tk::SetDialogs(previous); }
+        tk::MsgResult MsgBox(const QString& text, tk::MsgButtons) override {
+            shown << text;
+            if (shown.size() < 5) Form_Activate();
+            return tk::MsgResult::Ok;
+        }
+        QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
+        QStringList shown;
+        tk::Dialogs* previous;
+    };
+    loadFrom(installation());  // no "Default"
+    Reactivating dialogs;
+    Form_Activate();
+    EXPECT_EQ(QStringList{"Bad default conditions."}, dialogs.shown);
+}
+
+// Without a window manager nothing activates the window; the program still opens as it should.
+TEST_F(StartupTest, ShownWindowOpensWithTheSimulationControlPanel) {
+    shipDefaultWithOrigin("100", "200");
+    storeFolder(installation());
+    f().Halvex->Load();
+    f().Halvex->Show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f().SimulationControlFrame->Visible(); }, 5000));
+    EXPECT_EQ(100.0, S.OriginX);
+    EXPECT_FALSE(f().MenuLabel[0]->Enabled());
+    EXPECT_EQ(336.0f, f().SimulationControlFrame->Top());
+    f().Halvex->Close();
+}
+
+// ---- The close ----
+
+TEST_F(StartupTest, ClosingDuringARunEndsItAndSavesTheSession) {
+    shipDefaultWithOrigin("100", "200");
+    storeFolder(installation());
+    f().Halvex->Load();
+    f().Halvex->Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f().SimulationControlFrame->Visible(); }, 5000));
+    const double moonAtStart = S.MoonX;
+
+    // The close arrives in the run loop's first event pump; should the run not end, the guard ends it.
+    QTimer close, guard;
+    close.setSingleShot(true);
+    guard.setSingleShot(true);
+    QObject::connect(&close, &QTimer::timeout, [&] { f().Halvex->Close(); });
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the run went on after the close";
+        S.Running = false;
+    });
+    close.start(0);
+    guard.start(10000);
+    f().Start->Click();
+
+    EXPECT_FALSE(S.Running);
+    EXPECT_TRUE(f().Halvex->widget()->isHidden());
+    EXPECT_NE(moonAtStart, S.MoonX);
+    EXPECT_EQ(installation().toStdString(), storedFolder().toStdString());
+    const QStringList lines = Lines(path("Presets/Last Program Session.txt"));
+    ASSERT_EQ(51, lines.size());
+    EXPECT_EQ("Filename=Last Program Session", lines[0].toStdString());
+    // The state at the moment of the close.
+    EXPECT_EQ("MoonX=" + tk::NumberText(S.MoonX), lines[33].toStdString());
+}
+
+// A Run that is still pending when the window closes starts nothing.
+TEST_F(StartupTest, NoRunStartsWhileTheWindowCloses) {
+    shipDefaultWithOrigin("100", "200");
+    loadFrom(installation());
+    Form_Activate();
+    ASSERT_EQ("Run", f().Start->Caption().toStdString());
+    const double moonAtStart = S.MoonX;
+    QTimer click, guard;
+    click.setSingleShot(true);
+    guard.setSingleShot(true);
+    QObject::connect(&click, &QTimer::timeout, [&] { f().Start->Click(); });
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        ADD_FAILURE() << "a run started during the close";
+        S.Running = false;
+    });
+    click.start(0);
+    guard.start(10000);
+    Form_Unload();
+    EXPECT_FALSE(click.isActive());  // the pending click did run inside the close
+    EXPECT_FALSE(S.Running);
+    EXPECT_EQ(moonAtStart, S.MoonX);
+    EXPECT_EQ(51, Lines(path("Presets/Last Program Session.txt")).size());
+}
+
+}  // namespace
+}  // namespace halvex::test
