@@ -1,13 +1,152 @@
-// Placeholder until this part of the program is built.
+// Preset files: the list, reading a preset into the condition sets, saving and deleting presets.
+#include <exception>
+#include <vector>
+
+#include "scenario/Conditions.h"
+#include "scenario/PresetLines.h"
 #include "scenario/Scenario.h"
+#include "window/Form.h"
+#include "window/toolkit/Controls.h"
+#include "window/toolkit/Convert.h"
+#include "window/toolkit/Dialogs.h"
+#include "window/toolkit/Files.h"
 
 namespace halvex {
 
-void LoadPresetCombo() {}
-void LoadPresetFile(const QString&) {}
-void SavePresetFile(QString&) {}
-void PresetCombo_Click() {}
-void SaveCurrentAsPreset_Click() {}
-void DeleteCurrentPreset_Click() {}
+namespace {
+
+// The real file name behind each item of the list, whose items show the names without ".txt".
+std::vector<QString> listedFiles;
+
+QString PresetFolder() { return tk::JoinPath(QString::fromStdString(S.DiscPath), QStringLiteral("Presets/")); }
+
+// The folder already ends with "/"; a listed file's name is used exactly as the folder gave it.
+QString PresetPath(const QString& fileName) { return PresetFolder() + fileName; }
+
+// The selected item's file, or its text with ".txt" when the list was not filled from the folder.
+QString SelectedFile() {
+    const tk::ComboBox& combo = *F().PresetCombo;
+    const int i = combo.ListIndex();
+    if (i >= 0 && i < static_cast<int>(listedFiles.size())) {
+        const QString& file = listedFiles[static_cast<size_t>(i)];
+        if (file.left(file.size() - 4) == combo.Text()) return file;
+    }
+    return combo.Text() + QStringLiteral(".txt");
+}
+
+// Reads the 51 fields of a preset and checks them all; sets 2 and 3 change only when the whole file is good.
+bool ReadPreset(const QString& fileName, const QString& name) {
+    try {
+        tk::FieldReader reader(PresetPath(fileName));
+        ConditionSet lines = Conditions[LinesSet];
+        ConditionSet values = Conditions[PresetSet];
+        for (int k = 0; k < ConditionItemCount; ++k) {
+            const QString field = reader.Next();
+            if (field.isEmpty()) throw tk::Failure("empty field");
+            lines[k] = field;
+            const qsizetype eq = field.indexOf(QLatin1Char('='));
+            if (eq < 0) {
+                // Only the filler lines may lack "=": a keyed line without one means the lines have shifted.
+                if (ConditionItems[k].kind != ItemKind::Unused) throw tk::Failure("no value");
+                continue;
+            }
+            const QString value = field.mid(eq + 1);
+            if (k == 0)
+                values[k] = value;
+            else
+                values[k] = tk::Val(value);  // Failure beyond a double
+        }
+        Conditions[LinesSet] = lines;
+        Conditions[PresetSet] = values;
+        return true;
+    } catch (const std::exception&) {
+        tk::MsgBox(QStringLiteral("Bad Preset File. ") + name + QStringLiteral(" not loaded."));
+        return false;
+    }
+}
+
+// Writes the current settings as preset `name`; asks before replacing a file when the user typed the name.
+void WritePreset(const QString& name, bool askBeforeReplacing) {
+    const QString notSaved = QStringLiteral("Preset not saved...");
+    if (!tk::IsSafeFileName(name)) {
+        tk::MsgBox(notSaved);
+        return;
+    }
+    const QString path = PresetPath(name + QStringLiteral(".txt"));
+    if (askBeforeReplacing && tk::FileExists(path) &&
+        tk::MsgBox(QStringLiteral("Replace the existing preset '") + name + QStringLiteral("'?"),
+                   tk::MsgButtons::OkCancel) != tk::MsgResult::Ok)
+        return;
+    try {
+        const SettingsLines lines = BuildSettingsLines(LinesFor::Preset, name);
+        for (int k = 0; k < ConditionItemCount; ++k) Conditions[LinesSet][k] = lines[k];
+        tk::TextWriter writer(path);
+        for (const QString& line : lines) writer.WriteLine(line);
+        writer.Commit();
+    } catch (const std::exception&) {
+        tk::MsgBox(notSaved);
+    }
+}
+
+}  // namespace
+
+void LoadPresetCombo() {
+    tk::FileList& files = *F().File1;
+    files.Path = PresetFolder();
+    files.Pattern = QStringLiteral("*.txt");
+    try {
+        files.Refresh();
+    } catch (const std::exception&) {
+        tk::MsgBox(QStringLiteral("No presets loaded."));
+        return;
+    }
+    tk::ComboBox& combo = *F().PresetCombo;
+    combo.Clear();
+    listedFiles.clear();
+    for (int i = 0; i < files.ListCount(); ++i) {
+        const QString file = files.List(i);
+        combo.AddItem(file.left(file.size() - 4));
+        listedFiles.push_back(file);
+    }
+}
+
+void LoadPresetFile(const QString& name) { ReadPreset(name + QStringLiteral(".txt"), name); }
+
+void SavePresetFile(QString& name) {
+    bool typed = false;
+    if (name.isEmpty()) {
+        name = tk::InputBox(QStringLiteral("Enter name of preset file"), QStringLiteral("Saving Preset"),
+                            QStringLiteral("Current"));
+        typed = true;
+    }
+    WritePreset(name, typed);
+}
+
+// A file that cannot be read changes nothing: the conditions are applied only after a good read.
+void PresetCombo_Click() {
+    if (F().PresetCombo->ListIndex() < 0) return;
+    if (ReadPreset(SelectedFile(), F().PresetCombo->Text())) GoToPresetConditions_Click();
+}
+
+void SaveCurrentAsPreset_Click() {
+    QString name;
+    SavePresetFile(name);
+    LoadPresetCombo();
+}
+
+void DeleteCurrentPreset_Click() {
+    tk::ComboBox& combo = *F().PresetCombo;
+    if (combo.ListIndex() < 0) return;
+    const QString name = combo.Text();
+    if (tk::MsgBox(QStringLiteral("Are you sure you want to delete '") + name + QStringLiteral("' preset?"),
+                   tk::MsgButtons::OkCancel) != tk::MsgResult::Ok)
+        return;
+    try {
+        tk::DeleteFile(PresetPath(SelectedFile()));
+    } catch (const std::exception&) {
+        tk::MsgBox(QStringLiteral("Preset not deleted..."));
+    }
+    LoadPresetCombo();
+}
 
 }  // namespace halvex
