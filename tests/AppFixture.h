@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 #include "core/State.h"
+#include "scenario/Conditions.h"
 #include "window/Form.h"
 #include "window/Wiring.h"
 #include "window/toolkit/Controls.h"
@@ -19,6 +20,7 @@ class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetState();
+        ResetConditions();
         S.DiscPath = folder.path().toStdString() + "/";
         QDir(folder.path()).mkpath("Presets");
         QDir(folder.path()).mkpath("Simulations");
@@ -28,6 +30,7 @@ protected:
     void TearDown() override {
         form.reset();
         ResetState();
+        ResetConditions();
     }
     Form& f() { return *form; }
     QString path(const QString& relative) const { return folder.path() + "/" + relative; }

@@ -5,6 +5,9 @@
 
 namespace halvex {
 
+// Shown when the arithmetic of a run fails; the run then pauses.
+inline constexpr const char* CalculationExplodedText = "Sorry, calculation exploded...";
+
 void ComputeForces();
 void RunSimulation();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/ParameterBoxes.h"
 #include "display/Display.h"
 #include "display/Mapping.h"
 #include "window/Form.h"
@@ -40,22 +41,8 @@ const QString& Text(Shown& shown, double v) {
 
 const QString& Sci(Shown& shown, double v) { return Text<tk::FormatSci>(shown, v); }
 
-// The parameter boxes in index order. A constant box is left alone during the refresh that follows a
-// key released in it; a moving one only while no run is under way, since a run moves it every pass.
-struct Box {
-    double SimState::*value;
-    bool moving;
-};
-constexpr Box Boxes[24] = {
-    {&SimState::MassEarth, false}, {&SimState::RadiusEarth, false}, {&SimState::EarthX, true},
-    {&SimState::EarthY, true},     {&SimState::EarthVx, true},      {&SimState::EarthVy, true},
-    {&SimState::MassMoon, false},  {&SimState::RadiusMoon, false},  {&SimState::MoonX, true},
-    {&SimState::MoonY, true},      {&SimState::MoonVx, true},       {&SimState::MoonVy, true},
-    {&SimState::MassSat, false},   {&SimState::RadiusSat, false},   {&SimState::SatX, true},
-    {&SimState::SatY, true},       {&SimState::SatVx, true},        {&SimState::SatVy, true},
-    {&SimState::G, false},         {&SimState::SatLaunchTime, true}, {&SimState::MassSun, false},
-    {&SimState::RadiusSun, false}, {&SimState::SunX, false},        {&SimState::SunY, false},
-};
+// A constant box is left alone during the refresh that follows a key released in it; a moving one
+// only while no run is under way, since a run moves it every pass.
 
 // Every read-out's last text, one slot each.
 enum Slot {
@@ -88,8 +75,8 @@ void ElapsedTime(const Form& f) {
 
 void ParameterBoxes(const Form& f) {
     for (int k = 0; k < 24; ++k) {
-        const bool beingTyped = S.EditingParam == k && !(Boxes[k].moving && S.Running);
-        if (!beingTyped) f.SimPar[k]->setText(Sci(boxShown[k], S.*Boxes[k].value));
+        const bool beingTyped = S.EditingParam == k && !(ParameterBoxTable[k].moving && S.Running);
+        if (!beingTyped) f.SimPar[k]->setText(Sci(boxShown[k], S.*ParameterBoxTable[k].value));
     }
 }
 

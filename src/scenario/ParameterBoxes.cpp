@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/Core.h"
+#include "core/ParameterBoxes.h"
 #include "display/Display.h"
 #include "scenario/Scenario.h"
 #include "window/Form.h"
@@ -12,20 +13,11 @@ namespace halvex {
 
 namespace {
 
-// The variable behind each box, by box index.
-constexpr std::array<double SimState::*, 24> BoxVariable = {
-    &SimState::MassEarth, &SimState::RadiusEarth, &SimState::EarthX, &SimState::EarthY,
-    &SimState::EarthVx,   &SimState::EarthVy,     &SimState::MassMoon, &SimState::RadiusMoon,
-    &SimState::MoonX,     &SimState::MoonY,       &SimState::MoonVx,   &SimState::MoonVy,
-    &SimState::MassSat,   &SimState::RadiusSat,   &SimState::SatX,     &SimState::SatY,
-    &SimState::SatVx,     &SimState::SatVy,       &SimState::G,        &SimState::SatLaunchTime,
-    &SimState::MassSun,   &SimState::RadiusSun,   &SimState::SunX,     &SimState::SunY,
-};
 
 // Whether the box still shows exactly what the last refresh wrote for its variable.
 bool ShowsCurrentValue(int index) {
     try {
-        return F().SimPar[index]->Text() == tk::FormatSci(S.*BoxVariable[index]);
+        return F().SimPar[index]->Text() == tk::FormatSci(S.*ParameterBoxTable[index].value);
     } catch (const tk::Failure&) {
         return false;  // a value that cannot be shown was not written by the refresh
     }
@@ -60,7 +52,7 @@ void SimPar_KeyUp(int index, int, int) {
     if (ShowsCurrentValue(index)) return;
     S.EditingParam = static_cast<std::int16_t>(index);
     try {
-        S.*BoxVariable[index] = tk::Val(F().SimPar[index]->Text());
+        S.*ParameterBoxTable[index].value = tk::Val(F().SimPar[index]->Text());
     } catch (const tk::Failure&) {
         // beyond a double: the variable keeps its value
     }
