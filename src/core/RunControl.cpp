@@ -15,6 +15,8 @@ bool RestoreLatestRecord() {
     if (S.TimeStep.value < 1) return false;
     // Nothing recorded yet: the run goes on from the current values.
     if (S.HistIndex < 1) return true;
+    // A count beyond the table names no record that could be put back.
+    if (S.HistIndex > HistoryRecords) return false;
     const HistoryRecord& r = S.History[S.HistIndex];
     const double steps = r[0] / S.TimeStep.value;
     bool finite = std::isfinite(steps);

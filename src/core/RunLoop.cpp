@@ -40,7 +40,8 @@ void EndRun(StepOutcome o) {
 bool RecordPass() {
     const double elapsed = S.TimeStep.value * S.StepCount.value;
     if (!std::isfinite(elapsed)) return false;
-    int index = S.HistIndex + 1;
+    // A count below 0 means nothing recorded, as Run takes it: the pass becomes record 1.
+    int index = std::max(S.HistIndex + 1, 1);
     if (index > HistoryRecords) {
         auto& h = S.History;
         std::copy(h.begin() + KeptFrom, h.begin() + HistoryRecords + 1, h.begin() + 1);

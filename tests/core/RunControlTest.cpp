@@ -94,7 +94,8 @@ TEST_F(StartClick, RunWithNothingRecordedStartsFromTheCurrentValues) {
 struct RefusedCase {
     const char* name;
     std::int16_t timeStep;
-    int poisonedColumn;  // 0 for none
+    int poisonedColumn;          // 0 for none
+    std::int16_t histIndex = 1;  // the latest record as Run finds it
 };
 
 class Refused : public StartClick, public ::testing::WithParamInterface<RefusedCase> {};
@@ -104,17 +105,19 @@ TEST_P(Refused, RunShowsTheFailureAndStartsNothing) {
     RecordState(1, 50);
     if (c.poisonedColumn) S.History[1][c.poisonedColumn] = std::numeric_limits<double>::infinity();
     S.TimeStep = c.timeStep;
+    S.HistIndex = c.histIndex;
     S.EarthX = 123;
     Start_Click();
     EXPECT_EQ(fake.log, (Log{"Caption:Pause", std::string("MsgBox:") + CalculationExplodedText, "Caption:Run"}));
     EXPECT_FALSE(S.Running);
     EXPECT_EQ(S.EarthX, 123);
-    EXPECT_EQ(S.HistIndex, 1);
+    EXPECT_EQ(S.HistIndex, c.histIndex);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refused,
                          ::testing::Values(RefusedCase{"TimeStepZero", 0, 0}, RefusedCase{"TimeStepNegative", -3, 0},
-                                           RefusedCase{"RecordHoldsAnInfinity", 1, 7}),
+                                           RefusedCase{"RecordHoldsAnInfinity", 1, 7},
+                                           RefusedCase{"CountBeyondTheTable", 1, 0, HistoryRecords + 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CaptionCase {

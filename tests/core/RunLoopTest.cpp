@@ -67,6 +67,16 @@ TEST_F(RunLoop, PauseDuringThePumpRecordsThePassAndFillsTheTrack) {
     EXPECT_FALSE(S.Running);
 }
 
+// A negative count means nothing recorded: the pass becomes record 1.
+TEST_F(RunLoop, NegativeCountRecordsThePassAsRecordOne) {
+    S.StepsPerUpdate = 2;
+    S.HistIndex = -3;
+    RunSimulation();
+    ASSERT_EQ(S.HistIndex, 1);
+    EXPECT_EQ(S.History[1][0], 2);
+    EXPECT_EQ(S.History[1][1], S.EarthX);
+}
+
 // While running, the fill shows how much of the 20000 records is used, in single precision.
 TEST_F(RunLoop, FillFollowsTheRecordCountWhileRunning) {
     S.StepsPerUpdate = 2;
