@@ -1,11 +1,15 @@
 // Condition sets: saving the start conditions and the three ways of applying a set.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "ScenarioFixture.h"
+#include "core/Core.h"
 #include "scenario/Scenario.h"
 #include "window/toolkit/Controls.h"
 
@@ -120,6 +124,72 @@ TEST_F(ConditionSets, SavedStartConditionsComeBackExactly) {
         EXPECT_EQ(Applied(AppliedItems[i]), saved[i]) << "item " << AppliedItems[i];
     EXPECT_EQ(double(S.StepCount), 0);
     EXPECT_EQ(S.HistIndex, 1);
+}
+
+// Putting back what was just saved changes no control, so no control's handler runs; a control that was
+// moved meanwhile is the only one whose handler runs. The record restarts all the same.
+TEST_F(ConditionSets, ApplyingRaisesOnlyTheHandlersOfChangedControls) {
+    FillValidSet(PresetSet);
+    Conditions[PresetSet][8] = std::int16_t(1);
+    Conditions[PresetSet][15] = std::int16_t(1);
+    GoToPresetConditions_Click();
+    SaveStartConditions_Click();
+
+    std::vector<int> raised;
+    for (int k : AppliedItems) {
+        const ConditionItem& item = ConditionItems[k];
+        std::function<void()>* handler = item.kind == ItemKind::Scroll  ? &(F().*item.scroll)->Change
+                                         : item.kind == ItemKind::Check ? &(F().*item.check)->Click
+                                                                        : nullptr;
+        if (handler) *handler = [&raised, k, old = *handler] { raised.push_back(k); old(); };
+    }
+    F().PlanetScaleScroll->setValue(3);
+    ASSERT_EQ(raised, std::vector<int>{4});
+    raised.clear();
+
+    S.StepCount = 40;
+    S.HistIndex = 12;
+    S.History[1][1] = -5;
+    GoToStartConditions_Click();
+    EXPECT_EQ(raised, std::vector<int>{4});  // only the planet scale bar, put back from 3
+    EXPECT_EQ(F().PlanetScaleScroll->Value(), 24);
+    EXPECT_EQ(double(S.StepCount), 0);
+    EXPECT_EQ(S.HistIndex, 1);
+    EXPECT_EQ(S.History[1][1], S.EarthX);
+
+    raised.clear();
+    GoToStartConditions_Click();
+    EXPECT_TRUE(raised.empty());
+}
+
+// A set applied from the event pump of a run: the run records the applied state again at time 0.
+TEST_F(ConditionSets, ApplyingDuringARunRestartsTheRecordTwice) {
+    // As start-up leaves them: the bars' laid-out values, which the shipped preset does not change.
+    S.TimeStep = static_cast<std::int16_t>(F().FineTimerScroll->Value());
+    S.StepsPerUpdate = static_cast<std::int16_t>(F().CoarseTimerScroll->Value());
+    writeBytes("Default.txt", ShippedDefault());
+    LoadPresetCombo();
+    F().PresetCombo->setText("Default");
+    SaveStartConditions_Click();
+    const HistoryRecord start = S.History[1];
+
+    bool applied = false;
+    QTimer::singleShot(0, [&applied] {
+        applied = true;
+        EXPECT_TRUE(S.Running);
+        EXPECT_GT(double(S.StepCount), 0);  // the first pass has moved the bodies
+        GoToStartConditions_Click();
+        Start_Click();  // pause: the run ends after this pass
+    });
+    Start_Click();
+    ASSERT_TRUE(applied);
+    EXPECT_FALSE(S.Running);
+    ASSERT_EQ(S.HistIndex, 2);
+    for (int c = 0; c < 19; ++c) {
+        EXPECT_EQ(S.History[1][c], start[c]) << "record 1 column " << c;
+        EXPECT_EQ(S.History[2][c], start[c]) << "record 2 column " << c;
+    }
+    EXPECT_EQ(S.History[2][0], 0);
 }
 
 // How each procedure turns a stored cell into the value it applies.

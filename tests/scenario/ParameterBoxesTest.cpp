@@ -161,6 +161,15 @@ TEST_F(ParameterBoxes, SatelliteVectorsFollowShowVectors) {
     for (int i = 6; i <= 8; ++i) EXPECT_FALSE(F().VelVector[i]->Visible()) << i;
 }
 
+// The graph's satellite selections are disabled, not cleared: the graph keeps what it shows.
+TEST_F(ParameterBoxes, ClearingTheSatelliteLeavesItsGraphSelectionSelected) {
+    F().EnableSatelliteCheck->setValue(1);
+    F().DataOption[4]->setValue(true);
+    F().EnableSatelliteCheck->setValue(0);
+    EXPECT_FALSE(F().DataOption[4]->Enabled());
+    EXPECT_TRUE(F().DataOption[4]->Value());
+}
+
 TEST_F(ParameterBoxes, SatelliteSwitchKeepsTheLaunchControlsEnabledState) {
     SatOptions_Click(1);  // Manual: Launch enabled, launch-time box disabled
     F().EnableSatelliteCheck->setValue(1);

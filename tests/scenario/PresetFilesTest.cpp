@@ -191,6 +191,7 @@ TEST_F(PresetFiles, BadFilesChangeNothing) {
         {"empty line 30", [](QStringList l) { l[30] = ""; return Join(l); }},
         {"comma in the name", [](QStringList l) { l[0] = "Filename=a,b"; return Join(l); }},
         {"comma in a value", [](QStringList l) { l[1] = "G=6,674E-11"; return Join(l); }},
+        {"comma in a filler line", [](QStringList l) { l[17] = "(not used),x"; return Join(l); }},
         {"no = on a keyed line", [](QStringList l) { l[21] = "MassEarth 5.972E+24"; return Join(l); }},
         {"value beyond a double", [](QStringList l) { l[33] = "MoonX=1e400"; return Join(l); }},
     };
