@@ -114,6 +114,13 @@ protected:
         Earth_MouseMove(1, 1, 100 + dx, 100 + dy);
         Earth_MouseUp(1, 1, 100 + dx, 100 + dy);
     }
+    // The current state as the latest record, so that Run resumes from exactly here.
+    static void recordCurrentState() {
+        S.HistIndex = 1;
+        S.History[1] = {0,      S.EarthX, S.EarthY, S.EarthVx, S.EarthVy, S.MoonX, S.MoonY, S.MoonVx, S.MoonVy,
+                        S.SatX, S.SatY,   S.SatVx,  S.SatVy,   S.DistEM,  S.DistES, S.DistMS, S.FgEM,  S.FgES,
+                        S.FgMS, 0,        0};
+    }
     // The point halfway between the Earth's and the Moon's picture centres: a tie.
     float tieX() const { return (CentreX(*form->Earth) + CentreX(*form->Moon)) / 2; }
     float tieY() const { return CentreY(*form->Earth); }
@@ -363,6 +370,41 @@ TEST_F(MouseTest, APanCentresTheIdealOrbitOnTheMovedOriginAndPlacesTheMoonThere)
     EXPECT_EQ(S.MoonX, moonX);
 }
 
+// A pointing and a drag during a run act between two passes: the record of that pass holds them, and the
+// next pass integrates from the dragged place with the pointed velocity.
+TEST_F(MouseTest, GesturesDuringARunChangeTheStateTheRunGoesOnFrom) {
+    recordCurrentState();
+    ScriptedPump pump;
+    double draggedX = 0, draggedY = 0;
+    pump.steps.push_back([&] {
+        const tk::Image& moon = *f().Moon;
+        const float x = CentreX(moon) + 300, y = CentreY(moon) - 200;
+        Form_MouseDown(1, 0, x, y);
+        Form_MouseUp(1, 0, x, y);
+        Moon_MouseDown(1, 0, 10, 10);
+        Moon_MouseMove(1, 0, 10 + 1200, 10);
+        Moon_MouseUp(1, 0, 10 + 1200, 10);
+        draggedX = S.MoonX, draggedY = S.MoonY;
+        EXPECT_NEAR(draggedX, 3.844E+8 + 1.2E+8, 1E+6);
+    });
+    pump.steps.push_back([&] {
+        ASSERT_EQ(2, S.HistIndex);
+        const HistoryRecord& r = S.History[2];
+        EXPECT_EQ(draggedX, r[5]);
+        EXPECT_EQ(draggedY, r[6]);
+        EXPECT_EQ(300, r[7]);
+        EXPECT_EQ(200, r[8]);
+        // 10 s at about 300 and 200 m/s: the Earth's pull changes that by centimetres only.
+        EXPECT_NEAR(S.MoonX, draggedX + 3000, 1);
+        EXPECT_NEAR(S.MoonY, draggedY + 2000, 1);
+        Start_Click();  // Pause
+    });
+    Start_Click();
+    EXPECT_TRUE(pump.steps.empty());
+    EXPECT_EQ(3, S.HistIndex);
+    EXPECT_FALSE(S.Running);
+}
+
 // ---- Nothing that is not finite is stored ----------------------------------------------------------------
 
 TEST_F(MouseTest, AWorldPointBeyondRangeEndsTheDragWithoutStoringIt) {
@@ -549,10 +591,7 @@ TEST_F(CanvasTest, MovesWithoutAPressDoNothing) {
 // A pan during a run: the press pauses it, the loop ends after its pass, the release resumes it from the
 // latest record and the run goes on inside the release until it is paused.
 TEST_F(CanvasTest, APanDuringARunPausesAtThePressAndResumesAtTheRelease) {
-    S.HistIndex = 1;
-    S.History[1] = {0,        S.EarthX, S.EarthY, S.EarthVx, S.EarthVy, S.MoonX, S.MoonY, S.MoonVx, S.MoonVy,
-                    S.SatX,   S.SatY,   S.SatVx,  S.SatVy,   S.DistEM,  S.DistES, S.DistMS, S.FgEM,  S.FgES,
-                    S.FgMS,   0,        0};
+    recordCurrentState();
     ASSERT_EQ(f().Start->Caption(), "Run");
     ScriptedPump pump;
     int pressedAt = 0;

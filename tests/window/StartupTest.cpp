@@ -14,6 +14,7 @@
 
 #include "AppFixture.h"
 #include "TestSupport.h"
+#include "display/Mapping.h"
 #include "scenario/Conditions.h"
 #include "window/Install.h"
 #include "window/Window.h"
@@ -81,6 +82,17 @@ protected:
         lines[12] = QByteArray("OriginX=") + x + "\r";
         lines[13] = QByteArray("OriginY=") + y + "\r";
         writePreset("Default", lines.join('\n'));
+    }
+    // The ideal-orbit circle (and, once the pictures were drawn, the Earth and the Moon) centred where the
+    // origin and the mapping put them, to within a twip of single precision.
+    void expectSceneAtOrigin(bool bodies) {
+        EXPECT_NEAR(S.OriginX, CentreX(*f().IdealOrbit), 1);
+        EXPECT_NEAR(S.OriginY, CentreY(*f().IdealOrbit), 1);
+        if (!bodies) return;
+        EXPECT_NEAR(WindowX(S.EarthX), CentreX(*f().Earth), 1);
+        EXPECT_NEAR(WindowY(S.EarthY), CentreY(*f().Earth), 1);
+        EXPECT_NEAR(WindowX(S.MoonX), CentreX(*f().Moon), 1);
+        EXPECT_NEAR(WindowY(S.MoonY), CentreY(*f().Moon), 1);
     }
     // Loads with the folder already stored, so nothing asks.
     void loadFrom(const QString& discPath) {
@@ -251,6 +263,9 @@ TEST_F(StartupTest, OriginGoesFromLoadToResizeToTheDefaultConditions) {
     EXPECT_EQ(double(w / 2), S.OriginX);
     EXPECT_EQ(double(h / 2), S.OriginY);
     EXPECT_EQ(menuLeft, f().MenuFrame->Left());
+    // The circle and the legend strip are laid out before the window is first shown.
+    expectSceneAtOrigin(false);
+    EXPECT_FALSE(f().ScaleLegendLabel->Caption().isEmpty());
 
     S.OriginX = S.OriginY = 0;
     f().MenuFrame->setLeft(0);
@@ -258,6 +273,8 @@ TEST_F(StartupTest, OriginGoesFromLoadToResizeToTheDefaultConditions) {
     EXPECT_EQ(double(w / 2), S.OriginX);
     EXPECT_EQ(double(h * 3 / 5), S.OriginY);
     EXPECT_EQ(menuLeft, f().MenuFrame->Left());
+    // The scene is drawn again around the moved origin.
+    expectSceneAtOrigin(true);
 
     Form_Activate();
     EXPECT_EQ(1234.5, S.OriginX);
@@ -314,9 +331,14 @@ TEST_F(StartupTest, FirstActivationRunsItsSequenceOnce) {
 
     HideFrame_Click(0);
     S.OriginX = 7;
+    // Every later activation only refreshes the displays: the boxes show the state as it is now.
+    S.EarthX = 5;
+    S.EditingParam = -1;
     Form_Activate();
     EXPECT_FALSE(f().SimulationControlFrame->Visible());
     EXPECT_EQ(7.0, S.OriginX);
+    EXPECT_EQ(5.0, S.EarthX);
+    EXPECT_EQ("5.0000E+00", f().SimPar[2]->Text().toStdString());
 }
 
 // The message box of a failed first activation re-activates the window when it closes.
