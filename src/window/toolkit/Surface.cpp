@@ -118,6 +118,11 @@ void Surface::deliver(Control* target, int kind, QMouseEvent* e) {
 
 void Surface::mousePressEvent(QMouseEvent* e) {
     e->accept();
+    // A release taken by a modal box leaves a stale press behind: only this button down means a new gesture.
+    if (pressed_ && (e->buttons() & ~e->button()) == Qt::NoButton) {
+        pressed_ = false;
+        captured_ = nullptr;
+    }
     if (pressed_) {  // a second button while one is held goes to the same target
         deliver(captured_, Down, e);
         return;

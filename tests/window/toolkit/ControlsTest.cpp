@@ -178,6 +178,20 @@ TEST_F(Fixture, LightChildTakesThePressAndKeepsTheMouseUntilRelease) {
     EXPECT_EQ("formDown 2 0 240,360", log[3]);
 }
 
+TEST_F(Fixture, APressAfterALostReleaseStartsANewGesture) {
+    Image img(&win, "Img");
+    img.setStretch(true);
+    img.Move(1200, 1200, 600, 600);
+    int imgDowns = 0, formDowns = 0;
+    img.MouseDown = [&](int, int, float, float) { ++imgDowns; };
+    win.MouseDown = [&](int, int, float, float) { ++formDowns; };
+    QTest::mousePress(win.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(110, 120));
+    // The release went to a modal box; the next press lands on the background.
+    QTest::mousePress(win.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
+    EXPECT_EQ(1, imgDowns);
+    EXPECT_EQ(1, formDowns);
+}
+
 TEST_F(Fixture, ShapesAndLinesDoNotTakeThePress) {
     Shape circle(&win, "Circle");
     circle.setShape(Shape::Circle);
