@@ -14,14 +14,6 @@ namespace halvex::test {
 
 class ScenarioTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        ResetConditions();
-    }
-    void TearDown() override {
-        AppFixture::TearDown();
-        ResetConditions();
-    }
 
     QString presetPath(const QString& fileName) const { return path("Presets/" + fileName); }
 

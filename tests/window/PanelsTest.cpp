@@ -17,14 +17,6 @@ using Panel = tk::Frame* Form::*;
 
 class PanelsTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        ResetConditions();
-    }
-    void TearDown() override {
-        AppFixture::TearDown();
-        ResetConditions();
-    }
     tk::Frame& panel(Panel p) { return *(f().*p); }
     void expectAt(Panel p, float left, float top) {
         EXPECT_EQ(left, panel(p).Left());

@@ -48,7 +48,6 @@ class StartupTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ResetConditions();
         forgetFolder();
         // A folder typed as empty text resolves against the working folder: keep that one private too.
         previousCurrent = QDir::currentPath();
@@ -58,7 +57,6 @@ protected:
     void TearDown() override {
         QDir::setCurrent(previousCurrent);
         AppFixture::TearDown();
-        ResetConditions();
         forgetFolder();
     }
 
