@@ -220,7 +220,11 @@ void Configure(tk::ComboBox& c, const Row& r) {
 void Configure(tk::Image& c, const Row& r) {
     common(c, r);
     c.setStretch((r.flags & Stretch) != 0);
-    if (r.picture) c.setPicture(Picture(*r.picture));  // at its natural size unless stretched
+    // Made when first shown, at its natural size unless stretched: the large bodies take a while to draw.
+    if (r.picture) {
+        const Pic pic = *r.picture;
+        c.setPicture([pic]() -> const QImage& { return Picture(pic); }, PictureSize(pic));
+    }
 }
 
 void Configure(tk::PictureBox& c, const Row& r) {

@@ -50,6 +50,11 @@ static_assert(InOrder(), "kKinds must follow the order of Pic");
 
 }  // namespace
 
+QSize PictureSize(Pic p) {
+    const Kind& k = kKinds[static_cast<int>(p)];
+    return {k.width, k.height};
+}
+
 const QImage& Picture(Pic p) {
     static std::array<QImage, kCount> cache;
     const int i = static_cast<int>(p);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 namespace halvex {
 
@@ -30,6 +31,9 @@ enum class Pic {
 
 // The picture at its natural size (made once, then cached).
 const QImage& Picture(Pic p);
+
+// Its natural size in pixels, without making it.
+QSize PictureSize(Pic p);
 
 namespace pictures {
 // The painters behind Picture(): each draws its pictures onto a canvas of the right size, already cleared

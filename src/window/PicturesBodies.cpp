@@ -152,7 +152,8 @@ void PaintEarth(QImage& img) {
 
 struct Crater {
     V3 c;
-    double a;  // angular radius
+    double a;      // angular radius
+    double reach;  // cosine of the angle where the rim has fallen away
 };
 
 void PaintMoon(QImage& img) {
@@ -164,7 +165,8 @@ void PaintMoon(QImage& img) {
         const double r2 = x * x + y * y;
         const double size = rng.Next();
         if (r2 > 0.97) continue;
-        const Crater k{Norm({x, y, std::sqrt(1 - r2)}), 0.018 + 0.15 * size * size * size * size};
+        const double a = 0.018 + 0.15 * size * size * size * size;
+        const Crater k{Norm({x, y, std::sqrt(1 - r2)}), a, std::cos(1.3 * a)};
         const bool apart = std::none_of(craters.begin(), craters.end(), [&](const Crater& o) {
             return std::acos(std::clamp(Dot(k.c, o.c), -1.0, 1.0)) < (k.a + o.a) * 1.1;
         });
@@ -177,7 +179,9 @@ void PaintMoon(QImage& img) {
         albedo += (Fbm({n.x * 9, n.y * 9, n.z * 9}, 73, 4) - 0.5) * 0.22;
         double relief = 0;
         for (const Crater& k : craters) {
-            const double t = std::acos(std::clamp(Dot(n, k.c), -1.0, 1.0)) / k.a;
+            const double d = Dot(n, k.c);
+            if (d <= k.reach) continue;  // beyond the rim's fall, cheaply
+            const double t = std::acos(std::clamp(d, -1.0, 1.0)) / k.a;
             if (t >= 1.3) continue;
             double dx = n.x - k.c.x, dy = n.y - k.c.y;
             const double len = std::hypot(dx, dy);
@@ -298,10 +302,16 @@ void PaintWindowIcon(QImage& img) {
         p.drawArc(QRectF(1.5, 8, 29, 16), from * 16, span * 16);
     };
     orbit(0, 180);  // the far half passes behind the Earth
-    const QImage earth = Picture(Pic::Earth).scaled(19, 19, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    p.drawImage(QPointF(c.x() - 9.5, c.y() - 9.5), earth);
+    // Small bodies of their own: the icon is needed at start-up, the full-size bodies only when shown.
+    const auto body = [](void (*paint)(QImage&), int drawn, int shown) {
+        QImage big(drawn, drawn, QImage::Format_ARGB32_Premultiplied);
+        big.fill(Qt::black);
+        paint(big);
+        return big.scaled(shown, shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    p.drawImage(QPointF(c.x() - 9.5, c.y() - 9.5), body(PaintEarth, 76, 19));
     orbit(180, 180);
-    const QImage moon = Picture(Pic::Moon).scaled(7, 7, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage moon = body(PaintMoon, 28, 7);
     p.drawImage(QPointF(24, 18), moon);
 }
 

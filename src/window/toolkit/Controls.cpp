@@ -241,26 +241,48 @@ Image::Image(Container* parent, std::string name) : Control(parent, std::move(na
 
 void Image::setPicture(const QImage& img) {
     picture_ = img;
-    if (!stretch_ && !img.isNull()) {
-        Move(left_, top_, img.width() * TwipsPerPixel, img.height() * TwipsPerPixel);
-    }
+    source_ = nullptr;
+    natural_ = img.size();
+    takeNaturalSize();
     requestRepaint(left_, top_, width_, height_);
+}
+
+void Image::setPicture(PictureSource source, QSize naturalPx) {
+    picture_ = QImage();
+    source_ = std::move(source);
+    natural_ = naturalPx;
+    takeNaturalSize();
+    requestRepaint(left_, top_, width_, height_);
+}
+
+const QImage& Image::Picture() const {
+    if (source_) {
+        picture_ = source_();
+        source_ = nullptr;
+    }
+    return picture_;
+}
+
+void Image::takeNaturalSize() {
+    if (!stretch_ && !natural_.isEmpty()) {
+        Move(left_, top_, natural_.width() * TwipsPerPixel, natural_.height() * TwipsPerPixel);
+    }
 }
 
 void Image::setStretch(bool on) {
     stretch_ = on;
-    if (!on && !picture_.isNull()) {
-        Move(left_, top_, picture_.width() * TwipsPerPixel, picture_.height() * TwipsPerPixel);
-    }
+    takeNaturalSize();
 }
 
 bool Image::hitTest(float x, float y) const { return Control::hitTest(x, y); }
 
 void Image::paint(QPainter& p, const QRectF& clipPx) const {
-    if (picture_.isNull() || width_ <= 0 || height_ <= 0) return;
+    if (width_ <= 0 || height_ <= 0) return;
     const QRectF target = Surface::toPx(left_, top_, width_, height_);
     const QRectF visible = target.intersected(clipPx);
     if (visible.isEmpty()) return;
+    const QImage& picture_ = Picture();
+    if (picture_.isNull()) return;
     // Only the visible part: a magnified body can be far larger than the window.
     const double sx = picture_.width() / target.width();
     const double sy = picture_.height() / target.height();

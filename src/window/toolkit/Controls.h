@@ -303,16 +303,22 @@ private:
 // Light: a picture, stretched to the control or at its natural size (12 twips per pixel).
 class Image : public Control {
 public:
+    using PictureSource = std::function<const QImage&()>;
     Image(Container* parent, std::string name);
     void setPicture(const QImage& img);
-    const QImage& Picture() const { return picture_; }
+    // A picture made only when it is first painted or asked for; naturalPx is its size in pixels.
+    void setPicture(PictureSource source, QSize naturalPx);
+    const QImage& Picture() const;
     void setStretch(bool on);
     bool Stretch() const { return stretch_; }
     bool hitTest(float x, float y) const override;
     void paint(QPainter& p, const QRectF& clipPx) const override;  // only the visible part is drawn
 
 private:
-    QImage picture_;
+    void takeNaturalSize();
+    mutable QImage picture_;
+    mutable PictureSource source_;
+    QSize natural_;
     bool stretch_ = false;
 };
 
