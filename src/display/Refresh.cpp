@@ -75,7 +75,10 @@ void ElapsedTime(const Form& f) {
 
 void ParameterBoxes(const Form& f) {
     for (int k = 0; k < 24; ++k) {
-        const bool beingTyped = S.EditingParam == k && !(ParameterBoxTable[k].moving && S.Running);
+        // A box the user has changed but whose key is not released yet is being typed in too: during a
+        // run the refreshes between the key's press and its release would otherwise swallow the key.
+        const bool typedIn = S.EditingParam == k || f.SimPar[k]->Edited();
+        const bool beingTyped = typedIn && !(ParameterBoxTable[k].moving && S.Running);
         if (!beingTyped) f.SimPar[k]->setText(Sci(boxShown[k], S.*ParameterBoxTable[k].value));
     }
 }

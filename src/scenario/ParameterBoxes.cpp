@@ -49,10 +49,12 @@ void SimPar_KeyUp(int index, int, int) {
     if (index < 0 || index >= 24) return;
     // Tab, arrows and Shift leave the box as the refresh wrote it: re-reading its five digits would
     // round the physics.
-    if (ShowsCurrentValue(index)) return;
+    tk::TextBox& box = *F().SimPar[index];
+    if (!box.Edited() && ShowsCurrentValue(index)) return;
+    box.setEdited(false);  // read now: from the refresh after this one on, the box shows the value again
     S.EditingParam = static_cast<std::int16_t>(index);
     try {
-        S.*ParameterBoxTable[index].value = tk::Val(F().SimPar[index]->Text());
+        S.*ParameterBoxTable[index].value = tk::Val(box.Text());
     } catch (const tk::Failure&) {
         // beyond a double: the variable keeps its value
     }

@@ -166,6 +166,7 @@ void Configure(tk::Label& c, const Row& r) {
     const LookData& look = LookOf(r.look);
     c.setAlignment(look.align);
     c.setBorder(look.border);
+    c.setWordWrap((r.flags & Wrap) != 0);
     c.setCaption(caption(r));
 }
 

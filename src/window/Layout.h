@@ -77,6 +77,7 @@ enum Flag : unsigned {
     Dotted = 1u << 8,      // shapes: dotted outline
     Filled = 1u << 9,      // shapes: filled, no outline
     AutoRedraw = 1u << 10, // picture boxes: persistent drawing
+    Wrap = 1u << 11,       // labels: caption wrapped at blanks
 };
 
 struct Row;

@@ -205,12 +205,12 @@ const Row kRows[] = {
     {C(KEmLabel), -1, "AnalyticalToolsFrame", 1920, 1896, 1140, 264, "", L::Readout},
     {C(KEsLabel), -1, "AnalyticalToolsFrame", 3120, 1896, 1140, 264, "", L::Readout, Hidden},
 
-    // Timing panel: calculation interval on the left, update frequency on the right; the captions are wider
-    // than their columns, so each takes a line of its own, aligned with its column
+    // Timing panel: calculation interval on the left, update frequency on the right; each caption wraps
+    // onto two lines over its column
     {C(TimingParametersFrame), -1, "", 10404, 396, 1812, 3576, " Timing ", L::Panel, Hidden},
     {C(HideFrame), 4, "TimingParametersFrame", 1500, 36, 252, 252, "", L::Plain, Stretch, Pic::CloseBox},
-    {C(Label1), -1, "TimingParametersFrame", 48, 348, 1716, 240, "Calculation Interval (s)", L::Plain},
-    {C(Label2), -1, "TimingParametersFrame", 48, 600, 1716, 240, "Update Frequency", L::PlainRight},
+    {C(Label1), -1, "TimingParametersFrame", 48, 360, 852, 480, "Calculation Interval (s)", L::PlainCentred, Wrap},
+    {C(Label2), -1, "TimingParametersFrame", 912, 360, 840, 480, "Update Frequency", L::PlainCentred, Wrap},
     {C(FineTimerLabel), -1, "TimingParametersFrame", 96, 888, 780, 276, "1", L::Readout},
     {C(CoarseTimerLabel), -1, "TimingParametersFrame", 936, 888, 780, 276, "", L::Readout},
     {C(FineTimerScroll), -1, "TimingParametersFrame", 156, 1224, 660, 1884},

@@ -140,6 +140,7 @@ public:
     void setCaption(const QString& c);  // skips the widget update when unchanged
     void setAlignment(Align a);
     void setBorder(bool single);
+    void setWordWrap(bool on);  // wrap at blanks; what the height cannot hold is cut
     QWidget* widget() const override;
 
 private:
@@ -155,6 +156,9 @@ public:
     ~TextBox() override;
     QString Text() const;
     void setText(const QString& t);  // raises nothing
+    // The user changed the text since the program last wrote it (or cleared the flag).
+    bool Edited() const { return edited_; }
+    void setEdited(bool on) { edited_ = on; }
     void setAlignment(Align a);
     KeyHandler KeyUp;
     QWidget* widget() const override;
@@ -163,6 +167,7 @@ private:
     void styleChanged() override;
     struct Impl;
     std::unique_ptr<Impl> d;
+    bool edited_ = false;
 };
 
 class Button : public Control {

@@ -2,6 +2,7 @@
 #include "window/toolkit/Dialogs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -31,6 +32,8 @@ public:
         box.setWindowTitle(title.isEmpty() ? kTitle : title);
         box.setLabelText(prompt);
         box.setTextValue(defaultAnswer);
+        // Wide enough to show a whole folder path.
+        box.resize(std::max(box.sizeHint().width(), 520), box.sizeHint().height());
         return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 };

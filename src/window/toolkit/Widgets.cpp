@@ -63,6 +63,7 @@ public:
     QString text;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool border = false;
+    bool wrap = false;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -77,7 +78,7 @@ protected:
         p.setPen(isEnabled() ? model_->ForeColor() : QColor(128, 128, 128));
         p.setFont(font());
         p.setClipRect(r);
-        p.drawText(r, static_cast<int>(align) | Qt::TextSingleLine, text);
+        p.drawText(r, static_cast<int>(align) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), text);
     }
     void mousePressEvent(QMouseEvent* e) override {
         e->accept();
@@ -181,6 +182,10 @@ void Label::setBorder(bool single) {
     d->w->border = single;
     d->w->update();
 }
+void Label::setWordWrap(bool on) {
+    d->w->wrap = on;
+    d->w->update();
+}
 void Label::styleChanged() {
     applyLook(d->w, *this);
     d->w->update();
@@ -195,11 +200,13 @@ struct TextBox::Impl {
 TextBox::TextBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
     d->w = new LineEditWidget(this, hostOf(parent));
     setup(d->w, *this);
+    QObject::connect(d->w, &QLineEdit::textEdited, [this] { edited_ = true; });
 }
 TextBox::~TextBox() { delete d->w.data(); }
 QWidget* TextBox::widget() const { return d->w; }
 QString TextBox::Text() const { return d->w->text(); }
 void TextBox::setText(const QString& t) {
+    edited_ = false;
     if (d->w->text() != t) d->w->setText(t);
 }
 void TextBox::setAlignment(Align a) { d->w->setAlignment(toQt(a)); }
@@ -388,8 +395,15 @@ ComboBox::ComboBox(Container* parent, std::string name) : Control(parent, std::m
     d->w = new QComboBox(hostOf(parent));
     d->w->setEditable(false);
     setup(d->w, *this);
+    // A choice made in the list is a click, also of the item already selected (to load it again).
     QObject::connect(d->w, &QComboBox::activated, [this](int i) {
-        if (!d->syncing) setListIndex(i);
+        if (d->syncing) return;
+        if (i != index_) {
+            setListIndex(i);
+        } else if (Click) {
+            auto h = Click;
+            h();
+        }
     });
 }
 ComboBox::~ComboBox() { delete d->w.data(); }

@@ -59,6 +59,23 @@ TEST_F(Fixture, AssigningANewValueRaisesOnceAndSynchronously) {
     EXPECT_EQ("", combo.Text().toStdString());
 }
 
+TEST_F(Fixture, ChoosingTheSelectedItemAgainIsAClickButAssigningItIsNot) {
+    ComboBox combo(&win, "Combo");
+    combo.AddItem("A");
+    combo.AddItem("B");
+    combo.setText("B");
+    int clicks = 0;
+    combo.Click = [&] { ++clicks; };
+    combo.setText("B");
+    EXPECT_EQ(0, clicks);
+    auto* box = static_cast<QComboBox*>(combo.widget());
+    emit box->activated(1);  // the user picks "B" in the list
+    EXPECT_EQ(1, clicks);
+    emit box->activated(0);
+    EXPECT_EQ(2, clicks);
+    EXPECT_EQ("A", combo.Text().toStdString());
+}
+
 TEST_F(Fixture, RefusedAssignmentsThrowAndChangeNothing) {
     ScrollBar bar(&win, "Bar");
     bar.setRange(1, 5000);
