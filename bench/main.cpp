@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "../tests/PrivateEnvironment.h"
 #include "window/toolkit/Dialogs.h"
 
 namespace {
@@ -22,15 +23,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    halvex::test::UsePrivateEnvironment(home.path());
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Halvex"));
-    QApplication::setApplicationName(QStringLiteral("Halvex"));
+    halvex::test::NameApplication();
     QuietDialogs quiet(home.path() + "/Halvex/");
     tk::SetDialogs(&quiet);
 

@@ -346,34 +346,17 @@ void Shape::paint(QPainter& p, const QRectF& clipPx) const {
 
 Line::Line(Container* parent, std::string name) : Control(parent, std::move(name)) {}
 
-void Line::setX1(float v) {
-    requireFinite(v, "X1");
-    if (v == x1_) return;
-    const float o = x1_;
-    x1_ = v;
-    changed(o, y1_, x2_, y2_);
+void Line::setEnd(float Line::*end, float v, const char* what) {
+    requireFinite(v, what);
+    if (v == this->*end) return;
+    const float ox1 = x1_, oy1 = y1_, ox2 = x2_, oy2 = y2_;
+    this->*end = v;
+    changed(ox1, oy1, ox2, oy2);
 }
-void Line::setY1(float v) {
-    requireFinite(v, "Y1");
-    if (v == y1_) return;
-    const float o = y1_;
-    y1_ = v;
-    changed(x1_, o, x2_, y2_);
-}
-void Line::setX2(float v) {
-    requireFinite(v, "X2");
-    if (v == x2_) return;
-    const float o = x2_;
-    x2_ = v;
-    changed(x1_, y1_, o, y2_);
-}
-void Line::setY2(float v) {
-    requireFinite(v, "Y2");
-    if (v == y2_) return;
-    const float o = y2_;
-    y2_ = v;
-    changed(x1_, y1_, x2_, o);
-}
+void Line::setX1(float v) { setEnd(&Line::x1_, v, "X1"); }
+void Line::setY1(float v) { setEnd(&Line::y1_, v, "Y1"); }
+void Line::setX2(float v) { setEnd(&Line::x2_, v, "X2"); }
+void Line::setY2(float v) { setEnd(&Line::y2_, v, "Y2"); }
 
 void Line::setPen(QColor colour, int widthPx) {
     colour_ = colour;

@@ -362,6 +362,7 @@ public:
     void paint(QPainter& p, const QRectF& clipPx) const override;
 
 private:
+    void setEnd(float Line::*end, float v, const char* what);
     void changed(float ox1, float oy1, float ox2, float oy2);
     void visibilityChanged() override;
     float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

@@ -1,0 +1,25 @@
+// A run of tests or benchmarks on the offscreen platform with a private HOME and settings store.
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+
+namespace halvex::test {
+
+// Call before the QApplication is made: every per-user folder lies under home.
+inline void UsePrivateEnvironment(const QString& home) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.toUtf8());
+}
+
+// The settings store's names, as the program sets them in main().
+inline void NameApplication() {
+    QApplication::setOrganizationName(QStringLiteral("Halvex"));
+    QApplication::setApplicationName(QStringLiteral("Halvex"));
+}
+
+}  // namespace halvex::test
