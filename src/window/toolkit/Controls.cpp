@@ -37,37 +37,11 @@ Control::~Control() {
     }
 }
 
-void Control::setLeft(float v) {
-    requireFinite(v, "Left");
-    if (v == left_) return;
-    const float o = left_;
-    left_ = v;
-    geometryChanged(o, top_, width_, height_);
-}
-
-void Control::setTop(float v) {
-    requireFinite(v, "Top");
-    if (v == top_) return;
-    const float o = top_;
-    top_ = v;
-    geometryChanged(left_, o, width_, height_);
-}
-
-void Control::setWidth(float v) {
-    requireSize(v, "Width");
-    if (v == width_) return;
-    const float o = width_;
-    width_ = v;
-    geometryChanged(left_, top_, o, height_);
-}
-
-void Control::setHeight(float v) {
-    requireSize(v, "Height");
-    if (v == height_) return;
-    const float o = height_;
-    height_ = v;
-    geometryChanged(left_, top_, width_, o);
-}
+// The other values are the control's own, valid already: Move checks only the new one in effect.
+void Control::setLeft(float v) { Move(v, top_, width_, height_); }
+void Control::setTop(float v) { Move(left_, v, width_, height_); }
+void Control::setWidth(float v) { Move(left_, top_, v, height_); }
+void Control::setHeight(float v) { Move(left_, top_, width_, v); }
 
 void Control::Move(float l, float t, float w, float h) {
     requireFinite(l, "Left");
