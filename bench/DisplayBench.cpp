@@ -25,9 +25,9 @@ std::unique_ptr<Form> StartedProgram() {
     if (f.Halvex->Load) f.Halvex->Load();
     f.Halvex->Show();
     for (int i = 0; i < 10; ++i) tk::DoEvents();  // first activation applies the default conditions
-    for (tk::Frame* panel : {f.SimulationControlFrame, f.SimulationPresetsFrame, f.PhysicalParametersFrame,
-                             f.AnalyticalToolsFrame, f.TimingParametersFrame, f.ScaleParametersFrame,
-                             f.OrbitAnalysisFrame, f.PlaybackFrame})
+    for (tk::Frame* panel :
+         {f.SimulationControlFrame, f.SimulationPresetsFrame, f.PhysicalParametersFrame, f.AnalyticalToolsFrame,
+          f.TimingParametersFrame, f.ScaleParametersFrame, f.OrbitAnalysisFrame, f.PlaybackFrame})
         panel->setVisible(true);
     f.EnableSatelliteCheck->setValue(1);
     f.ShowVectorsCheck->setValue(1);

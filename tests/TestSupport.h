@@ -12,10 +12,10 @@ namespace halvex::test {
 class ScriptedDialogs : public tk::Dialogs {
 public:
     struct Expected {
-        bool input = false;        // input box (else message box)
-        QString text;              // message text or prompt (empty: any)
+        bool input = false;  // input box (else message box)
+        QString text;        // message text or prompt (empty: any)
         tk::MsgResult result = tk::MsgResult::Ok;
-        QString answer;            // input box answer
+        QString answer;  // input box answer
     };
     ScriptedDialogs();
     ~ScriptedDialogs() override;

@@ -10,16 +10,16 @@ public:
     virtual ~Host() = default;
     virtual void UpdateDisplays() = 0;
     virtual void DoEvents() = 0;
-    virtual void MsgBox(const std::string& text) = 0;              // modal, OK button
-    virtual std::string StartCaption() const = 0;                  // caption of the Run/Pause button
+    virtual void MsgBox(const std::string& text) = 0;  // modal, OK button
+    virtual std::string StartCaption() const = 0;      // caption of the Run/Pause button
     virtual void SetStartCaption(const std::string& caption) = 0;
     virtual void SetPlaybackFillWidth(float twips) = 0;
     // Timing panel
     virtual int FineTimerValue() const = 0;
-    virtual void SetFineTimerValue(int v) = 0;                     // raises FineTimerScroll_Change on change
+    virtual void SetFineTimerValue(int v) = 0;  // raises FineTimerScroll_Change on change
     virtual void SetFineTimerCaption(const std::string& caption) = 0;
     virtual int CoarseTimerValue() const = 0;
-    virtual void SetCoarseTimerValue(int v) = 0;                   // raises CoarseTimerScroll_Change on change
+    virtual void SetCoarseTimerValue(int v) = 0;  // raises CoarseTimerScroll_Change on change
     virtual void SetCoarseTimerCaption(const std::string& caption) = 0;
 };
 

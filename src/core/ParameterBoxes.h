@@ -10,6 +10,7 @@ struct ParameterBox {
     bool moving;  // positions, velocities and the launch time change during a run
 };
 
+// clang-format off
 inline constexpr ParameterBox ParameterBoxTable[24] = {
     {&SimState::MassEarth, false}, {&SimState::RadiusEarth, false}, {&SimState::EarthX, true},
     {&SimState::EarthY, true},     {&SimState::EarthVx, true},      {&SimState::EarthVy, true},
@@ -20,5 +21,6 @@ inline constexpr ParameterBox ParameterBoxTable[24] = {
     {&SimState::G, false},         {&SimState::SatLaunchTime, true}, {&SimState::MassSun, false},
     {&SimState::RadiusSun, false}, {&SimState::SunX, false},        {&SimState::SunY, false},
 };
+// clang-format on
 
 }  // namespace halvex

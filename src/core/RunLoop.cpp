@@ -22,9 +22,7 @@ void PauseAfterFailure() {
 // Ends the run after a step that did not simply continue.
 void EndRun(StepOutcome o) {
     switch (o) {
-        case StepOutcome::Failure:
-            PauseAfterFailure();
-            break;
+        case StepOutcome::Failure: PauseAfterFailure(); break;
         case StepOutcome::QuadrantStop:
             Start_Click();
             host().UpdateDisplays();

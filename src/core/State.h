@@ -16,7 +16,11 @@ struct Int16Var {
     std::int16_t value = 0;
     bool set = false;
     operator double() const { return value; }
-    Int16Var& operator=(std::int16_t v) { value = v; set = true; return *this; }
+    Int16Var& operator=(std::int16_t v) {
+        value = v;
+        set = true;
+        return *this;
+    }
     Kind kind() const { return set ? Kind::Integer : Kind::Empty; }
 };
 
@@ -25,7 +29,11 @@ struct BoolVar {
     bool value = false;
     bool set = false;
     explicit operator bool() const { return value; }
-    BoolVar& operator=(bool v) { value = v; set = true; return *this; }
+    BoolVar& operator=(bool v) {
+        value = v;
+        set = true;
+        return *this;
+    }
     Kind kind() const { return set ? Kind::Boolean : Kind::Empty; }
 };
 
@@ -34,8 +42,15 @@ struct StepCountVar {
     double value = 0;
     Kind k = Kind::Empty;
     operator double() const { return value; }
-    StepCountVar& operator=(double v) { value = v; k = Kind::Double; return *this; }
-    void setWholeZero() { value = 0; k = Kind::Integer; }
+    StepCountVar& operator=(double v) {
+        value = v;
+        k = Kind::Double;
+        return *this;
+    }
+    void setWholeZero() {
+        value = 0;
+        k = Kind::Integer;
+    }
     Kind kind() const { return k; }
 };
 

@@ -99,7 +99,7 @@ StepOutcome CheckedMotionAndForces(SimState& s, const PassValues& p) {
         }
     }
 
-    const PairConstants k{Checked{p.GEM}, Checked{p.GES}, Checked{p.GSM},
+    const PairConstants k{Checked{p.GEM}, Checked{p.GES},  Checked{p.GSM},
                           Checked{p.GSE}, Checked{p.GSSM}, Checked{p.GSS}};
     StoreForces(s, g, k, sat, p.sun);
     return StepOutcome::Continue;

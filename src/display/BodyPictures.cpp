@@ -57,8 +57,7 @@ void DrawSun() {
 
 void DrawIdealOrbit() {
     // Centred on the world origin, not on the Earth.
-    PlaceSquare(*F().IdealOrbit, static_cast<double>(S.IdealOrbitRadius) * 2 / S.ScreenScale, S.OriginX,
-                S.OriginY);
+    PlaceSquare(*F().IdealOrbit, static_cast<double>(S.IdealOrbitRadius) * 2 / S.ScreenScale, S.OriginX, S.OriginY);
 }
 
 }  // namespace halvex

@@ -45,10 +45,12 @@ const QString& Sci(Shown& shown, double v) { return Text<tk::FormatSci>(shown, v
 // only while no run is under way, since a run moves it every pass.
 
 // Every read-out's last text, one slot each.
+// clang-format off
 enum Slot {
     Seconds, Days, Years, SpeedE, SpeedM, SpeedS, Rme, Res, Rms, FgEm, FgEs, FgMs,
     PeEm, PeEs, PeMs, KeE, KeM, KeS, SlotCount
 };
+// clang-format on
 Shown boxShown[24];
 Shown labelShown[SlotCount];
 

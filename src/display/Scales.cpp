@@ -18,7 +18,7 @@ namespace {
 // limit), the Orbit Data panel's right margin and the playback panel's left.
 constexpr float Margin = 100;
 constexpr float StripBottomMargin = 470;
-constexpr float Gap = 50;  // between icons, and between the strip and the panels docked above it
+constexpr float Gap = 50;                  // between icons, and between the strip and the panels docked above it
 constexpr double BarMetres = 100000000.0;  // what the scale bar stands for at factor 1
 constexpr double BarKilometres = 100000.0;
 

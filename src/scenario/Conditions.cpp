@@ -21,9 +21,7 @@ namespace {
 constexpr const char* NotUsed = "(not used)";
 
 constexpr ConditionItem var(const char* key, double SimState::*v) { return {key, ItemKind::Variable, v}; }
-constexpr ConditionItem bar(const char* key, tk::ScrollBar* Form::*s) {
-    return {key, ItemKind::Scroll, nullptr, s};
-}
+constexpr ConditionItem bar(const char* key, tk::ScrollBar* Form::*s) { return {key, ItemKind::Scroll, nullptr, s}; }
 constexpr ConditionItem box(const char* key, tk::CheckBox* Form::*c) {
     return {key, ItemKind::Check, nullptr, nullptr, c};
 }
@@ -31,6 +29,7 @@ constexpr ConditionItem unused() { return {NotUsed, ItemKind::Unused}; }
 
 }  // namespace
 
+// clang-format off
 const std::array<ConditionItem, ConditionItemCount> ConditionItems = {{
     {"Filename=", ItemKind::Name},
     var("G=", &SimState::G),
@@ -74,10 +73,13 @@ const std::array<ConditionItem, ConditionItemCount> ConditionItems = {{
     var("SunX=", &SimState::SunX),
     var("SunY=", &SimState::SunY),
 }};
+// clang-format on
 
+// clang-format off
 const std::array<int, 37> AppliedItems = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                           14, 15, 21, 22, 23, 24, 25, 26, 31, 32, 33, 34, 35,
                                           36, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
+// clang-format on
 
 int ControlValue(const ConditionItem& item) {
     return item.kind == ItemKind::Scroll ? (F().*item.scroll)->Value() : (F().*item.check)->Value();
@@ -115,11 +117,24 @@ QString textForm(const ConditionValue& cell) {
 void RestartHistory() {
     HistoryRecord& r = S.History[1];
     const double values[19] = {double(S.TimeStep) * double(S.StepCount),
-                               S.EarthX, S.EarthY, S.EarthVx, S.EarthVy,
-                               S.MoonX, S.MoonY, S.MoonVx, S.MoonVy,
-                               S.SatX, S.SatY, S.SatVx, S.SatVy,
-                               S.DistEM, S.DistES, S.DistMS,
-                               S.FgEM, S.FgES, S.FgMS};
+                               S.EarthX,
+                               S.EarthY,
+                               S.EarthVx,
+                               S.EarthVy,
+                               S.MoonX,
+                               S.MoonY,
+                               S.MoonVx,
+                               S.MoonVy,
+                               S.SatX,
+                               S.SatY,
+                               S.SatVx,
+                               S.SatVy,
+                               S.DistEM,
+                               S.DistES,
+                               S.DistMS,
+                               S.FgEM,
+                               S.FgES,
+                               S.FgMS};
     for (int c = 0; c < 19; ++c) r[c] = values[c];  // columns 19 and 20 keep what they held
     S.HistIndex = 1;
 }
@@ -166,8 +181,6 @@ void GoToStartConditions_Click() { ApplySet(StartSet, Reading::Stored, QString()
 
 void DefaultOrbit_Click() { ApplySet(DefaultSet, Reading::ReadBack, QStringLiteral("Bad default conditions.")); }
 
-void GoToPresetConditions_Click() {
-    ApplySet(PresetSet, Reading::Stored, QStringLiteral("Bad preset conditions."));
-}
+void GoToPresetConditions_Click() { ApplySet(PresetSet, Reading::Stored, QStringLiteral("Bad preset conditions.")); }
 
 }  // namespace halvex

@@ -13,7 +13,6 @@ namespace halvex {
 
 namespace {
 
-
 // Whether the box still shows exactly what the last refresh wrote for its variable.
 bool ShowsCurrentValue(int index) {
     try {
@@ -31,8 +30,8 @@ void SetSatelliteControls(bool on) {
     f.Parameters[10]->setWidth(on ? 3500 : 2500);
     f.Parameters[14]->setWidth(on ? 3110 : 2000);
     for (int i = 12; i <= 17; ++i) f.SimPar[i]->setVisible(on);
-    for (tk::Label* l : {f.VxySLabel, f.RmsLabel, f.FgMSLabel, f.ResLabel, f.FgESLabel, f.KEsLabel, f.PEesLabel,
-                         f.PEmsLabel})
+    for (tk::Label* l :
+         {f.VxySLabel, f.RmsLabel, f.FgMSLabel, f.ResLabel, f.FgESLabel, f.KEsLabel, f.PEesLabel, f.PEmsLabel})
         l->setVisible(on);
     const bool vectors = on && f.ShowVectorsCheck->Value() == 1;
     for (int i = 6; i <= 8; ++i) f.VelVector[i]->setVisible(vectors);
@@ -93,27 +92,26 @@ void SatImage_Click() { F().EnableSatelliteCheck->setValue(bool(S.SatelliteEnabl
 void SatOptions_Click(int index) {
     Form& f = F();
     switch (index) {
-    case 0:  // At Start
-        S.SatLaunchTime = 0;
-        f.LaunchSatButton->setEnabled(false);
-        f.SimPar[19]->setEnabled(false);
-        break;
-    case 1:  // Manual: a time no run reaches, until Launch
-        S.SatLaunchTime = 1E+50;
-        f.LaunchSatButton->setEnabled(true);
-        f.SimPar[19]->setEnabled(false);
-        break;
-    case 2:  // Timed
-        try {
-            S.SatLaunchTime = tk::Val(f.SimPar[19]->Text());
-        } catch (const tk::Failure&) {
-            // beyond a double: the launch time stays
-        }
-        f.LaunchSatButton->setEnabled(false);
-        f.SimPar[19]->setEnabled(true);
-        break;
-    default:
-        break;
+        case 0:  // At Start
+            S.SatLaunchTime = 0;
+            f.LaunchSatButton->setEnabled(false);
+            f.SimPar[19]->setEnabled(false);
+            break;
+        case 1:  // Manual: a time no run reaches, until Launch
+            S.SatLaunchTime = 1E+50;
+            f.LaunchSatButton->setEnabled(true);
+            f.SimPar[19]->setEnabled(false);
+            break;
+        case 2:  // Timed
+            try {
+                S.SatLaunchTime = tk::Val(f.SimPar[19]->Text());
+            } catch (const tk::Failure&) {
+                // beyond a double: the launch time stays
+            }
+            f.LaunchSatButton->setEnabled(false);
+            f.SimPar[19]->setEnabled(true);
+            break;
+        default: break;
     }
 }
 

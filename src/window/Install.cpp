@@ -46,7 +46,8 @@ bool InstallShippedContent(const QString& folder, const QString& from) {
     LoadShippedResources();
     bool ok = true;
     // The sub-folders are made even when nothing is shipped for them: the program saves into them.
-    for (const char* sub : InstallationFolders) ok = QDir().mkpath(tk::JoinPath(folder, QString::fromLatin1(sub))) && ok;
+    for (const char* sub : InstallationFolders)
+        ok = QDir().mkpath(tk::JoinPath(folder, QString::fromLatin1(sub))) && ok;
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();

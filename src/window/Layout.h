@@ -16,12 +16,12 @@ namespace halvex::layout {
 
 // How a control is drawn; rows name one of these instead of spelling out fonts and colours.
 enum class Look {
-    Plain,          // the toolkit's default font, yellow on black
+    Plain,  // the toolkit's default font, yellow on black
     PlainCentred,
     PlainRight,
-    Strip,          // menu bar, legend strip, playback panel: black, no title
-    Panel,          // panel frames: red italic title on black
-    SubPanel,       // Orbit Data sub-frames: red italic title on dark blue
+    Strip,     // menu bar, legend strip, playback panel: black, no title
+    Panel,     // panel frames: red italic title on black
+    SubPanel,  // Orbit Data sub-frames: red italic title on dark blue
     MenuGreen,
     MenuCyan,
     LegendCaption,  // the scale bar's label
@@ -33,24 +33,24 @@ enum class Look {
     Box,            // parameter boxes
     Check,
     Combo,
-    Button,         // 10.2 pt bold
-    SmallButton,    // 9 pt bold
-    StartButton,    // 13.8 pt bold
-    QuadrantButton, // 10.8 pt bold
-    DataYellow,     // Orbit Data options
+    Button,          // 10.2 pt bold
+    SmallButton,     // 9 pt bold
+    StartButton,     // 13.8 pt bold
+    QuadrantButton,  // 10.8 pt bold
+    DataYellow,      // Orbit Data options
     DataCyan,
     YTick,
     XTick,
-    GraphTitle,     // YLabel
-    GraphXTitle,    // XLabel
-    BlackBox,       // picture boxes on black
-    ButtonFace,     // playback buttons: dark grey
-    OrbitRing,      // dark grey dotted circle
-    Marker,         // red circle outline
-    RedFill,        // playback fill
-    Velocity,       // yellow 1 px line
-    Force,          // green 1 px line
-    ScaleBar,       // yellow 3 px line
+    GraphTitle,   // YLabel
+    GraphXTitle,  // XLabel
+    BlackBox,     // picture boxes on black
+    ButtonFace,   // playback buttons: dark grey
+    OrbitRing,    // dark grey dotted circle
+    Marker,       // red circle outline
+    RedFill,      // playback fill
+    Velocity,     // yellow 1 px line
+    Force,        // green 1 px line
+    ScaleBar,     // yellow 3 px line
     Count
 };
 
@@ -68,16 +68,16 @@ const LookData& LookOf(Look l);
 enum Flag : unsigned {
     Hidden = 1u << 0,
     Disabled = 1u << 1,
-    On = 1u << 2,          // check box ticked, option selected
-    Stretch = 1u << 3,     // images: stretched to the control
-    AutoSize = 1u << 4,    // picture boxes: take the picture's size
-    NoBorder = 1u << 5,    // frames
-    Border = 1u << 6,      // picture boxes: the standard border
-    Circle = 1u << 7,      // shapes
-    Dotted = 1u << 8,      // shapes: dotted outline
-    Filled = 1u << 9,      // shapes: filled, no outline
-    AutoRedraw = 1u << 10, // picture boxes: persistent drawing
-    Wrap = 1u << 11,       // labels: caption wrapped at blanks
+    On = 1u << 2,           // check box ticked, option selected
+    Stretch = 1u << 3,      // images: stretched to the control
+    AutoSize = 1u << 4,     // picture boxes: take the picture's size
+    NoBorder = 1u << 5,     // frames
+    Border = 1u << 6,       // picture boxes: the standard border
+    Circle = 1u << 7,       // shapes
+    Dotted = 1u << 8,       // shapes: dotted outline
+    Filled = 1u << 9,       // shapes: filled, no outline
+    AutoRedraw = 1u << 10,  // picture boxes: persistent drawing
+    Wrap = 1u << 11,        // labels: caption wrapped at blanks
 };
 
 struct Row;
@@ -85,9 +85,9 @@ using Maker = tk::Control* (*)(Form&, const Row&, tk::Container*);
 
 struct Row {
     Maker make;
-    const char* name;      // the control's name without index
-    int index;             // -1 for a control that is not an array element
-    const char* parent;    // full name of the container; "" for the window
+    const char* name;                // the control's name without index
+    int index;                       // -1 for a control that is not an array element
+    const char* parent;              // full name of the container; "" for the window
     float left, top, width, height;  // lines: X1, Y1, X2, Y2
     const char* caption = "";
     Look look = Look::Plain;

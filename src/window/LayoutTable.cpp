@@ -67,6 +67,7 @@ using L = Look;
 namespace {
 
 // Panels and their contents: design twips relative to the container.
+// clang-format off
 const Row kRows[] = {
     // Menu bar
     {C(MenuFrame), -1, "", 72, 0, 8004, 336, "", L::Strip, NoBorder},
@@ -300,7 +301,9 @@ const Row kRows[] = {
     {C(PlaybackFill), -1, "PlaybackBack", 36, 36, 30, 84, "", L::RedFill, Filled},
     {C(HideFrame), 7, "PlaybackFrame", 4248, 48, 252, 252, "", L::Plain, Stretch, Pic::CloseBox},
 };
+// clang-format on
 
+// clang-format off
 const ScrollRow kScrollRows[] = {
     {"FineTimerScroll", 1, 5000, 1, 1, 10},
     {"CoarseTimerScroll", 1, 30000, 3000, 1, 100},
@@ -308,6 +311,7 @@ const ScrollRow kScrollRows[] = {
     {"PlanetScaleScroll", 1, 5000, 10, 1, 10},
     {"SatelliteScaleScroll", 1, 5000, 10, 1, 10},
 };
+// clang-format on
 
 }  // namespace
 

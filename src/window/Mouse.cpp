@@ -18,7 +18,7 @@ namespace {
 // What the gestures remember between events. It lives as long as the main window: a new window
 // starts with nothing chosen, so a background press before any choice sets no velocity.
 struct Gesture {
-    std::string DragTarget;  // "Earth", "Moon", "Sat", or "Origin" from a pan on; empty until chosen
+    std::string DragTarget;                 // "Earth", "Moon", "Sat", or "Origin" from a pan on; empty until chosen
     double PanOffsetX = 0, PanOffsetY = 0;  // Earth picture's Left/Top minus the origin at the pan's press
     double PanEarthX = 0, PanEarthY = 0;    // the Earth's world point at the pan's press
     bool ResumeAfterPan = false;            // the pan paused a run, which its release resumes

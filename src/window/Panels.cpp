@@ -16,9 +16,9 @@ namespace {
 
 constexpr int MenuEntries = 5;
 constexpr int HelpEntry = 4;
-constexpr float LeftDock = 100;   // twips: menu panels from the window's left, Orbit Data from its right
-constexpr float PanelGap = 60;    // between panels docked side by side under the menu bar
-constexpr float StripGap = 50;    // between the legend strip and the panels docked above it
+constexpr float LeftDock = 100;  // twips: menu panels from the window's left, Orbit Data from its right
+constexpr float PanelGap = 60;   // between panels docked side by side under the menu bar
+constexpr float StripGap = 50;   // between the legend strip and the panels docked above it
 
 // One flag per menu entry: set once the entry has opened its panel, so that a panel opened again shows
 // where it was left. A new window starts with none set.
@@ -87,7 +87,8 @@ void MenuLabel_Click(int index) {
             Show(*f.SimulationPresetsFrame);
             break;
         case 2:
-            if (!placed[2]) Dock(*f.PhysicalParametersFrame, control.Left() + control.Width() + PanelGap, BelowMenuBar());
+            if (!placed[2])
+                Dock(*f.PhysicalParametersFrame, control.Left() + control.Width() + PanelGap, BelowMenuBar());
             Show(*f.PhysicalParametersFrame);
             break;
         case 3:

@@ -200,7 +200,8 @@ void PaintMoon(QImage& img) {
             relief -= 0.35 * slope * towardLight;
         }
         const double diffuse = Dot(n, kLight);
-        const double light = std::max(0.0, 0.14 + 0.95 * Smooth(-0.2, 1.0, diffuse) + relief * 0.5 * Clamp01(diffuse + 0.3));
+        const double light =
+            std::max(0.0, 0.14 + 0.95 * Smooth(-0.2, 1.0, diffuse) + relief * 0.5 * Clamp01(diffuse + 0.3));
         const double v = 255 * Clamp01(albedo) * light;
         return Rgb{v, v * 0.985, v * 0.95};
     });
@@ -329,18 +330,18 @@ void PaintSatIcon(QImage& img) {
 
 void PaintBody(Pic pic, QImage& canvas) {
     switch (pic) {
-    case Pic::Earth: PaintEarth(canvas); break;
-    case Pic::Moon: PaintMoon(canvas); break;
-    case Pic::Sun: PaintSun(canvas); break;
-    case Pic::SatIcon: PaintSatIcon(canvas); break;
-    case Pic::WindowIcon: PaintWindowIcon(canvas); break;
-    case Pic::Satellite: {
-        QPainter p(&canvas);
-        p.setRenderHint(QPainter::Antialiasing);
-        DrawSatellite(p);
-        break;
-    }
-    default: break;
+        case Pic::Earth: PaintEarth(canvas); break;
+        case Pic::Moon: PaintMoon(canvas); break;
+        case Pic::Sun: PaintSun(canvas); break;
+        case Pic::SatIcon: PaintSatIcon(canvas); break;
+        case Pic::WindowIcon: PaintWindowIcon(canvas); break;
+        case Pic::Satellite: {
+            QPainter p(&canvas);
+            p.setRenderHint(QPainter::Antialiasing);
+            DrawSatellite(p);
+            break;
+        }
+        default: break;
     }
 }
 

@@ -29,24 +29,24 @@ void DrawGlyph(QPainter& p, Glyph g, QPointF c, QColor colour) {
     const double h = 14, w = 10;
     QPainterPath path;
     switch (g) {
-    case Glyph::First:
-        path.addRect(QRectF(c.x() - 8, c.y() - h / 2, 3, h));
-        Triangle(path, c.x() + 7, w + 1, c.y(), h, false);
-        break;
-    case Glyph::Reverse:
-        Triangle(path, c.x() + w, w, c.y(), h, false);
-        Triangle(path, c.x(), w, c.y(), h, false);
-        break;
-    case Glyph::Play: Triangle(path, c.x() - 5.5, 12, c.y(), 16, true); break;
-    case Glyph::Stop: path.addRect(QRectF(c.x() - 6, c.y() - 6, 12, 12)); break;
-    case Glyph::Forward:
-        Triangle(path, c.x() - w, w, c.y(), h, true);
-        Triangle(path, c.x(), w, c.y(), h, true);
-        break;
-    case Glyph::Last:
-        Triangle(path, c.x() - 7, w + 1, c.y(), h, true);
-        path.addRect(QRectF(c.x() + 5, c.y() - h / 2, 3, h));
-        break;
+        case Glyph::First:
+            path.addRect(QRectF(c.x() - 8, c.y() - h / 2, 3, h));
+            Triangle(path, c.x() + 7, w + 1, c.y(), h, false);
+            break;
+        case Glyph::Reverse:
+            Triangle(path, c.x() + w, w, c.y(), h, false);
+            Triangle(path, c.x(), w, c.y(), h, false);
+            break;
+        case Glyph::Play: Triangle(path, c.x() - 5.5, 12, c.y(), 16, true); break;
+        case Glyph::Stop: path.addRect(QRectF(c.x() - 6, c.y() - 6, 12, 12)); break;
+        case Glyph::Forward:
+            Triangle(path, c.x() - w, w, c.y(), h, true);
+            Triangle(path, c.x(), w, c.y(), h, true);
+            break;
+        case Glyph::Last:
+            Triangle(path, c.x() - 7, w + 1, c.y(), h, true);
+            path.addRect(QRectF(c.x() + 5, c.y() - h / 2, 3, h));
+            break;
     }
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -105,17 +105,17 @@ void PaintGraphFrame(QPainter& p) {
 void PaintControl(Pic pic, QImage& canvas) {
     QPainter p(&canvas);
     switch (pic) {
-    case Pic::PlaybackFirst: DrawButton(p, 0, 0, Glyph::First, false); break;
-    case Pic::PlaybackReverse: DrawButton(p, 0, 0, Glyph::Reverse, false); break;
-    case Pic::PlaybackPlay: DrawButton(p, 0, 0, Glyph::Play, false); break;
-    case Pic::PlaybackStop: DrawButton(p, 0, 0, Glyph::Stop, false); break;
-    case Pic::PlaybackForward: DrawButton(p, 0, 0, Glyph::Forward, false); break;
-    case Pic::PlaybackLast: DrawButton(p, 0, 0, Glyph::Last, false); break;
-    case Pic::PlaybackPressed:
-        for (int i = 0; i < 6; ++i) DrawButton(p, kStripLefts[i], kStripTop, static_cast<Glyph>(i), true);
-        break;
-    case Pic::GraphFrame: PaintGraphFrame(p); break;
-    default: break;
+        case Pic::PlaybackFirst: DrawButton(p, 0, 0, Glyph::First, false); break;
+        case Pic::PlaybackReverse: DrawButton(p, 0, 0, Glyph::Reverse, false); break;
+        case Pic::PlaybackPlay: DrawButton(p, 0, 0, Glyph::Play, false); break;
+        case Pic::PlaybackStop: DrawButton(p, 0, 0, Glyph::Stop, false); break;
+        case Pic::PlaybackForward: DrawButton(p, 0, 0, Glyph::Forward, false); break;
+        case Pic::PlaybackLast: DrawButton(p, 0, 0, Glyph::Last, false); break;
+        case Pic::PlaybackPressed:
+            for (int i = 0; i < 6; ++i) DrawButton(p, kStripLefts[i], kStripTop, static_cast<Glyph>(i), true);
+            break;
+        case Pic::GraphFrame: PaintGraphFrame(p); break;
+        default: break;
     }
 }
 

@@ -180,13 +180,13 @@ void PaintIcon(Pic pic, QImage& canvas) {
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     switch (pic) {
-    case Pic::SunIcon: PaintSunIcon(p); break;
-    case Pic::PlayIcon: PaintPlayIcon(p); break;
-    case Pic::GraphIcon: PaintGraphIcon(p); break;
-    case Pic::ScalesIcon: PaintScalesIcon(p); break;
-    case Pic::TimingIcon: PaintTimingIcon(p); break;
-    case Pic::CloseBox: PaintCloseBox(p); break;
-    default: break;
+        case Pic::SunIcon: PaintSunIcon(p); break;
+        case Pic::PlayIcon: PaintPlayIcon(p); break;
+        case Pic::GraphIcon: PaintGraphIcon(p); break;
+        case Pic::ScalesIcon: PaintScalesIcon(p); break;
+        case Pic::TimingIcon: PaintTimingIcon(p); break;
+        case Pic::CloseBox: PaintCloseBox(p); break;
+        default: break;
     }
 }
 

@@ -56,8 +56,8 @@ void Form_Load() {
     QString folder = tk::GetSetting(SettingsApp, SettingsSection, SettingsKey, NotEntered);
     if (folder == NotEntered) {
         // Not stored now: the close stores whatever the folder is by then.
-        folder = tk::InputBox(QStringLiteral("Enter path to installed program folder"), QStringLiteral("Enter Disc Path"),
-                              DefaultInstallationFolder());
+        folder = tk::InputBox(QStringLiteral("Enter path to installed program folder"),
+                              QStringLiteral("Enter Disc Path"), DefaultInstallationFolder());
     }
     S.DiscPath = folder.toStdString();
     // Cancel leaves no folder: nothing is created in whatever folder the program was started from.

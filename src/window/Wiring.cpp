@@ -41,7 +41,9 @@ public:
     void SetPlaybackFillWidth(float twips) override { F().PlaybackFill->setWidth(twips); }
     int FineTimerValue() const override { return F().FineTimerScroll->Value(); }
     void SetFineTimerValue(int v) override { F().FineTimerScroll->setValue(v); }
-    void SetFineTimerCaption(const std::string& c) override { F().FineTimerLabel->setCaption(QString::fromStdString(c)); }
+    void SetFineTimerCaption(const std::string& c) override {
+        F().FineTimerLabel->setCaption(QString::fromStdString(c));
+    }
     int CoarseTimerValue() const override { return F().CoarseTimerScroll->Value(); }
     void SetCoarseTimerValue(int v) override { F().CoarseTimerScroll->setValue(v); }
     void SetCoarseTimerCaption(const std::string& c) override {
@@ -73,9 +75,9 @@ void WireMainWindow(Form& f) {
     wireMouse(f.Satellite, Satellite_MouseDown, Satellite_MouseMove, Satellite_MouseUp);
     wireMouse(f.LegendFrame, LegendFrame_MouseDown, LegendFrame_MouseMove, LegendFrame_MouseUp);
 
-    for (tk::Frame* panel : {f.SimulationControlFrame, f.SimulationPresetsFrame, f.PhysicalParametersFrame,
-                             f.AnalyticalToolsFrame, f.TimingParametersFrame, f.ScaleParametersFrame,
-                             f.OrbitAnalysisFrame, f.PlaybackFrame}) {
+    for (tk::Frame* panel :
+         {f.SimulationControlFrame, f.SimulationPresetsFrame, f.PhysicalParametersFrame, f.AnalyticalToolsFrame,
+          f.TimingParametersFrame, f.ScaleParametersFrame, f.OrbitAnalysisFrame, f.PlaybackFrame}) {
         panel->MouseDown = guard([panel](int b, int s, float x, float y) { Panel_MouseDown(*panel, b, s, x, y); });
         panel->MouseMove = guard([panel](int b, int s, float x, float y) { Panel_MouseMove(*panel, b, s, x, y); });
         panel->MouseUp = guard([panel](int b, int s, float x, float y) { Panel_MouseUp(*panel, b, s, x, y); });

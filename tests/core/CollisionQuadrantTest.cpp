@@ -46,34 +46,35 @@ Log Collision(const char* text) { return {"Caption:Run", std::string("MsgBox:") 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunEnd,
-    ::testing::Values(
-        EndCase{"MoonInsideEarth", Config::EarthMoon, [] { S.MoonX = 5e6; },
-                Collision("Moon crashes into Earth! Boom!")},
-        EndCase{"EarthAndMoonInsideSun", Config::Sun, [] { S.SunX = 0, S.SunY = 5e8, S.RadiusSun = 1e9; },
-                Collision("Earth crashes into Sun! Boom!")},
-        EndCase{"MoonInsideSun", Config::Sun, [] { S.SunX = 3.844e8, S.SunY = 5e7, S.RadiusSun = 1e8; },
-                Collision("Moon crashes into Sun! Boom!")},
-        EndCase{"MoonOnEarthWhileEarthInsideSun", Config::Sun,
-                [] { S.MoonX = 5e6, S.SunX = 0, S.SunY = 5e8, S.RadiusSun = 1e9; },
-                Collision("Moon crashes into Earth! Boom!")},
-        EndCase{"SatelliteInsideEarth", Config::Satellite, [] { S.SatX = 1e6, S.SatY = 0; },
-                Collision("Satellite crashes into Earth! Boom!")},
-        EndCase{"SatelliteInsideMoon", Config::Satellite, [] { S.SatX = 3.854e8, S.SatY = 0; },
-                Collision("Satellite crashes into Moon! Boom!")},
-        EndCase{"SatelliteInsideEarthWhileMoonInsideSun", Config::SatelliteAndSun,
-                [] { S.SatX = 1e6, S.SatY = 0, S.SunX = 3.844e8, S.SunY = 5e7, S.RadiusSun = 1e8; },
-                Collision("Moon crashes into Sun! Boom!")},
-        EndCase{"SatelliteInsideSun", Config::SatelliteAndSun,
-                [] { S.SunX = -4.2164e7, S.SunY = 3e8, S.RadiusSun = 2.995e8; },
-                Collision("Satellite crashes into Sun! Boom!")},
-        // Bodies that meet exactly with radii too small to catch it: the arithmetic fails instead.
-        EndCase{"MoonMeetsEarthExactlyWithoutRadii", Config::EarthMoon,
-                [] {
-                    S.TimeStep = 1, S.RadiusEarth = 0, S.RadiusMoon = 0;
-                    S.EarthX = 0, S.EarthY = 0, S.EarthVx = 0, S.EarthVy = 0, S.EarthAx = 0, S.EarthAy = 0;
-                    S.MoonX = 0, S.MoonY = 10, S.MoonVx = 0, S.MoonVy = -10, S.MoonAx = 0, S.MoonAy = 0;
-                },
-                {Exploded, "Caption:Run"}}),
+    ::testing::Values(EndCase{"MoonInsideEarth", Config::EarthMoon, [] { S.MoonX = 5e6; },
+                              Collision("Moon crashes into Earth! Boom!")},
+                      EndCase{"EarthAndMoonInsideSun", Config::Sun, [] { S.SunX = 0, S.SunY = 5e8, S.RadiusSun = 1e9; },
+                              Collision("Earth crashes into Sun! Boom!")},
+                      EndCase{"MoonInsideSun", Config::Sun, [] { S.SunX = 3.844e8, S.SunY = 5e7, S.RadiusSun = 1e8; },
+                              Collision("Moon crashes into Sun! Boom!")},
+                      EndCase{"MoonOnEarthWhileEarthInsideSun", Config::Sun,
+                              [] { S.MoonX = 5e6, S.SunX = 0, S.SunY = 5e8, S.RadiusSun = 1e9; },
+                              Collision("Moon crashes into Earth! Boom!")},
+                      EndCase{"SatelliteInsideEarth", Config::Satellite, [] { S.SatX = 1e6, S.SatY = 0; },
+                              Collision("Satellite crashes into Earth! Boom!")},
+                      EndCase{"SatelliteInsideMoon", Config::Satellite, [] { S.SatX = 3.854e8, S.SatY = 0; },
+                              Collision("Satellite crashes into Moon! Boom!")},
+                      EndCase{"SatelliteInsideEarthWhileMoonInsideSun", Config::SatelliteAndSun,
+                              [] { S.SatX = 1e6, S.SatY = 0, S.SunX = 3.844e8, S.SunY = 5e7, S.RadiusSun = 1e8; },
+                              Collision("Moon crashes into Sun! Boom!")},
+                      EndCase{"SatelliteInsideSun", Config::SatelliteAndSun,
+                              [] { S.SunX = -4.2164e7, S.SunY = 3e8, S.RadiusSun = 2.995e8; },
+                              Collision("Satellite crashes into Sun! Boom!")},
+                      // Bodies that meet exactly with radii too small to catch it: the arithmetic fails instead.
+                      EndCase{"MoonMeetsEarthExactlyWithoutRadii",
+                              Config::EarthMoon,
+                              [] {
+                                  S.TimeStep = 1, S.RadiusEarth = 0, S.RadiusMoon = 0;
+                                  S.EarthX = 0, S.EarthY = 0, S.EarthVx = 0, S.EarthVy = 0, S.EarthAx = 0,
+                                  S.EarthAy = 0;
+                                  S.MoonX = 0, S.MoonY = 10, S.MoonVx = 0, S.MoonVy = -10, S.MoonAx = 0, S.MoonAy = 0;
+                              },
+                              {Exploded, "Caption:Run"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreTest, SatelliteInsideEarthIsNoCollisionBeforeItsLaunch) {
@@ -113,18 +114,17 @@ TEST_P(QuadrantStop, FiresOnlyOnAStrictChangeOfSign) {
     EXPECT_EQ(S.StepCount.value, c.fires ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuadrantStop,
-    ::testing::Values(QuadrantCase{"FirstArmedStepNeverFires", 0, 0, 2e8, -3e8, false},
-                      QuadrantCase{"SameQuadrant", 1e8, 3e8, 4e8, 5e8, false},
-                      QuadrantCase{"XNegativeToPositive", -1e8, 3e8, 2e8, 3e8, true},
-                      QuadrantCase{"XPositiveToNegative", 1e8, 3e8, -2e8, 3e8, true},
-                      QuadrantCase{"YNegativeToPositive", 1e8, -3e8, 1e8, 2e8, true},
-                      QuadrantCase{"YPositiveToNegative", 1e8, 3e8, 1e8, -2e8, true},
-                      QuadrantCase{"FromZeroIsNoSignChange", 0, 3e8, 2e8, 3e8, false},
-                      QuadrantCase{"ToZeroIsNoSignChange", -1e8, 3e8, 0, 3e8, false},
-                      QuadrantCase{"YToZeroIsNoSignChange", 1e8, -3e8, 1e8, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QuadrantStop,
+                         ::testing::Values(QuadrantCase{"FirstArmedStepNeverFires", 0, 0, 2e8, -3e8, false},
+                                           QuadrantCase{"SameQuadrant", 1e8, 3e8, 4e8, 5e8, false},
+                                           QuadrantCase{"XNegativeToPositive", -1e8, 3e8, 2e8, 3e8, true},
+                                           QuadrantCase{"XPositiveToNegative", 1e8, 3e8, -2e8, 3e8, true},
+                                           QuadrantCase{"YNegativeToPositive", 1e8, -3e8, 1e8, 2e8, true},
+                                           QuadrantCase{"YPositiveToNegative", 1e8, 3e8, 1e8, -2e8, true},
+                                           QuadrantCase{"FromZeroIsNoSignChange", 0, 3e8, 2e8, 3e8, false},
+                                           QuadrantCase{"ToZeroIsNoSignChange", -1e8, 3e8, 0, 3e8, false},
+                                           QuadrantCase{"YToZeroIsNoSignChange", 1e8, -3e8, 1e8, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreTest, UnarmedStepLeavesQuadrantPrevAlone) {
     SetUpScenario(Config::EarthMoon);
@@ -149,7 +149,7 @@ TEST_F(CoreTest, QuadrantStopInTheRunLoopAndItsSecondArming) {
     EXPECT_EQ(Log(fake.log.end() - 2, fake.log.end()), (Log{"Caption:Run", "UpdateDisplays"}));
     EXPECT_FALSE(S.QuadrantStopArmed);
     EXPECT_FALSE(S.Running);
-    EXPECT_LT(S.QuadrantPrev[0], 0);  // before the crossing, the Moon was right of the Earth
+    EXPECT_LT(S.QuadrantPrev[0], 0);   // before the crossing, the Moon was right of the Earth
     EXPECT_GT(S.EarthX - S.MoonX, 0);  // and now it is left of it
     const double keptX = S.QuadrantPrev[0], keptY = S.QuadrantPrev[1];
 

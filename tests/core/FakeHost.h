@@ -17,10 +17,8 @@ using Log = std::vector<std::string>;
 
 // Table rows print as their name in failure messages.
 template <class Row>
-    requires requires(const Row& r) { std::string(r.name); }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+requires requires(const Row& r) { std::string(r.name); }
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class FakeHost : public Host {
 public:

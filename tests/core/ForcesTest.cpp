@@ -104,12 +104,11 @@ struct FailureCase {
     const char* firstKept;  // first value in store order that keeps its old value; nullptr when nothing fails
 };
 
-const std::vector<std::string> SatStoreOrder = {"DistEM", "DistES",  "DistMS",  "FgEM",   "FgMS",   "FgES",
-                                                "SatFx",  "SatFy",   "EarthFx", "EarthFy", "MoonFx", "MoonFy",
-                                                "SatAx",  "SatAy",   "EarthAx", "EarthAy", "MoonAx", "MoonAy"};
-const std::vector<std::string> NoSatStoreOrder = {"DistEM", "DistES",  "DistMS",  "FgEM",
-                                                  "EarthFx", "EarthFy", "MoonFx", "MoonFy",
-                                                  "EarthAx", "EarthAy", "MoonAx", "MoonAy"};
+const std::vector<std::string> SatStoreOrder = {"DistEM", "DistES", "DistMS",  "FgEM",    "FgMS",   "FgES",
+                                                "SatFx",  "SatFy",  "EarthFx", "EarthFy", "MoonFx", "MoonFy",
+                                                "SatAx",  "SatAy",  "EarthAx", "EarthAy", "MoonAx", "MoonAy"};
+const std::vector<std::string> NoSatStoreOrder = {"DistEM", "DistES", "DistMS",  "FgEM",    "EarthFx", "EarthFy",
+                                                  "MoonFx", "MoonFy", "EarthAx", "EarthAy", "MoonAx",  "MoonAy"};
 
 class ForcesFailure : public CoreTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -146,16 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ForcesFailure,
     ::testing::Values(
         FailureCase{"MoonOnEarth", false, false, [] { S.MoonX = S.EarthX, S.MoonY = S.EarthY; }, "FgEM"},
-        FailureCase{"MoonOnEarthWithSatellite", true, false, [] { S.MoonX = S.EarthX, S.MoonY = S.EarthY; },
-                    "FgEM"},
+        FailureCase{"MoonOnEarthWithSatellite", true, false, [] { S.MoonX = S.EarthX, S.MoonY = S.EarthY; }, "FgEM"},
         FailureCase{"EarthMassZero", false, false, [] { S.MassEarth = 0; }, "EarthAx"},
         FailureCase{"EarthMassZeroWithSatellite", true, false, [] { S.MassEarth = 0; }, "EarthAx"},
         FailureCase{"MoonMassZero", false, false, [] { S.MassMoon = 0; }, "MoonAx"},
         FailureCase{"SatelliteMassZero", true, false, [] { S.MassSat = 0; }, "SatAx"},
         FailureCase{"SatelliteOnEarth", true, false, [] { S.SatX = S.EarthX, S.SatY = S.EarthY; }, "FgES"},
         FailureCase{"SatelliteOnMoon", true, false, [] { S.SatX = S.MoonX, S.SatY = S.MoonY; }, "FgMS"},
-        FailureCase{"DisabledSatelliteOnEarth", false, false, [] { S.SatX = S.EarthX, S.SatY = S.EarthY; },
-                    nullptr},
+        FailureCase{"DisabledSatelliteOnEarth", false, false, [] { S.SatX = S.EarthX, S.SatY = S.EarthY; }, nullptr},
         FailureCase{"SunOnEarth", false, true, [] { S.SunX = S.EarthX, S.SunY = S.EarthY; }, "EarthFx"},
         FailureCase{"SunOnMoon", false, true, [] { S.SunX = S.MoonX, S.SunY = S.MoonY; }, "EarthFx"},
         FailureCase{"SunOnEarthWithSatellite", true, true, [] { S.SunX = S.EarthX, S.SunY = S.EarthY; }, "FgMS"},

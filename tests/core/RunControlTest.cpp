@@ -65,8 +65,8 @@ TEST_F(StartClick, RunRestoresTheLatestRecordThenComputesForcesAndRefreshes) {
     fake.onUpdateDisplays = [&] {
         if (checked) return;
         checked = true;
-        for (const char* name : {"EarthX", "EarthY", "EarthVx", "EarthVy", "MoonX", "MoonY", "MoonVx", "MoonVy",
-                                 "SatX", "SatY", "SatVx", "SatVy", "DistEM", "DistES", "DistMS", "FgES"})
+        for (const char* name : {"EarthX", "EarthY", "EarthVx", "EarthVy", "MoonX", "MoonY", "MoonVx", "MoonVy", "SatX",
+                                 "SatY", "SatVx", "SatVy", "DistEM", "DistES", "DistMS", "FgES"})
             EXPECT_TRUE(SameBits(S.*FieldNamed(name), recorded.*FieldNamed(name))) << name;
         EXPECT_EQ(S.MassMoon, 1e23);
         const double dx = S.MoonX - S.EarthX, dy = S.MoonY - S.EarthY;

@@ -40,9 +40,8 @@ TEST_P(OnePass, AdvancesTheElapsedTimeAndWritesOneRecord) {
     ASSERT_EQ(S.HistIndex, 1);
     const HistoryRecord& r = S.History[1];
     EXPECT_EQ(r[0], c.elapsed);
-    const double values[] = {S.EarthX, S.EarthY, S.EarthVx, S.EarthVy, S.MoonX,  S.MoonY,  S.MoonVx,
-                             S.MoonVy, S.SatX,   S.SatY,    S.SatVx,   S.SatVy,  S.DistEM, S.DistES,
-                             S.DistMS, S.FgEM,   S.FgES,    S.FgMS};
+    const double values[] = {S.EarthX, S.EarthY, S.EarthVx, S.EarthVy, S.MoonX,  S.MoonY,  S.MoonVx, S.MoonVy, S.SatX,
+                             S.SatY,   S.SatVx,  S.SatVy,   S.DistEM,  S.DistES, S.DistMS, S.FgEM,   S.FgES,   S.FgMS};
     for (int col = 1; col <= 18; ++col) EXPECT_TRUE(SameBits(r[col], values[col - 1])) << "column " << col;
     // A record of the run never carries another run's extra columns.
     EXPECT_EQ(r[19], 0);
@@ -51,8 +50,7 @@ TEST_P(OnePass, AdvancesTheElapsedTimeAndWritesOneRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OnePass,
                          ::testing::Values(PassCase{"OneStepOfOneSecond", 1, 1, 1},
-                                           PassCase{"ThreeStepsOfTenSeconds", 10, 3, 30},
-                                           PassCase{"NoSteps", 1, 0, 0}),
+                                           PassCase{"ThreeStepsOfTenSeconds", 10, 3, 30}, PassCase{"NoSteps", 1, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Pause inside the pump: the pass is still recorded and the fill shows the whole track.

@@ -79,8 +79,8 @@ TEST_P(LaunchGate, SatelliteTakesPartOnceLaunched) {
     PlainStep(plain, PlainPass(plain));
     EXPECT_EQ(BitDifferences(S, plain), "");
 
-    for (const char* name : {"SatX", "SatY", "SatVx", "SatVy", "DistES", "DistMS", "FgES", "FgMS", "SatFx", "SatFy",
-                             "SatAx", "SatAy"})
+    for (const char* name :
+         {"SatX", "SatY", "SatVx", "SatVy", "DistES", "DistMS", "FgES", "FgMS", "SatFx", "SatFy", "SatAx", "SatAy"})
         EXPECT_EQ(SameBits(S.*FieldNamed(name), before.*FieldNamed(name)), !c.takesPart) << name;
     // Without the satellite the Earth and the Moon pull each other alone.
     EXPECT_EQ(S.EarthFx == -S.MoonFx, !c.takesPart);
@@ -105,8 +105,8 @@ struct StepFailureCase {
 };
 
 const std::vector<std::string> StepStoreOrder = {
-    "EarthX", "EarthY", "MoonX",   "MoonY",   "EarthVx", "EarthVy", "MoonVx", "MoonVy", "SatX",    "SatY",
-    "SatVx",  "SatVy",  "DistEM",  "DistMS",  "DistES",  "FgEM",    "FgMS",   "FgES",   "SatFx",   "SatFy",
+    "EarthX",  "EarthY",  "MoonX",  "MoonY",  "EarthVx", "EarthVy", "MoonVx",  "MoonVy",  "SatX",   "SatY",
+    "SatVx",   "SatVy",   "DistEM", "DistMS", "DistES",  "FgEM",    "FgMS",    "FgES",    "SatFx",  "SatFy",
     "EarthFx", "EarthFy", "MoonFx", "MoonFy", "SatAx",   "SatAy",   "EarthAx", "EarthAy", "MoonAx", "MoonAy"};
 
 // The Earth still at the origin and the Moon sliding onto it in one 1 s step.

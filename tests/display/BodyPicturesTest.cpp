@@ -49,8 +49,7 @@ struct Body {
 const Body kBodies[] = {
     {"Earth", &Form::Earth, DrawEarth, &SimState::EarthX, &SimState::EarthY, &SimState::RadiusEarth,
      &SimState::PlanetScale},
-    {"Moon", &Form::Moon, DrawMoon, &SimState::MoonX, &SimState::MoonY, &SimState::RadiusMoon,
-     &SimState::PlanetScale},
+    {"Moon", &Form::Moon, DrawMoon, &SimState::MoonX, &SimState::MoonY, &SimState::RadiusMoon, &SimState::PlanetScale},
     {"Satellite", &Form::Satellite, DrawSatellite, &SimState::SatX, &SimState::SatY, &SimState::RadiusSat,
      &SimState::SatelliteScale},
     {"Sun", &Form::Sun, DrawSun, &SimState::SunX, &SimState::SunY, &SimState::RadiusSun, nullptr},
@@ -112,7 +111,7 @@ TEST_F(BodyPictures, IdealOrbitIsCentredOnTheWorldOriginNotOnTheEarth) {
 
 TEST_F(BodyPictures, SatellitePictureBecomesSquareOnItsFirstPlacementLaunchedOrNot) {
     ASSERT_NE(f().Satellite->Width(), f().Satellite->Height());  // as laid out
-    S.SatLaunchTime = 1E+50;                                      // not launched
+    S.SatLaunchTime = 1E+50;                                     // not launched
     S.RadiusSat = 1.0E+6;
     DrawSatellite();
     EXPECT_EQ(f().Satellite->Width(), 20.0f);
@@ -143,7 +142,8 @@ TEST_F(BodyPictures, UndrawableValuesChangeNothing) {
         {"negative scale", [] { S.ScreenScale = -1.0E+6; }},
         {"negative radius", [] { S.RadiusEarth = S.RadiusMoon = S.RadiusSat = S.RadiusSun = -1.0E+6; }},
         // The new size alone could be drawn; the place cannot.
-        {"new size, position beyond single precision", [] {
+        {"new size, position beyond single precision",
+         [] {
              S.RadiusEarth = S.RadiusMoon = S.RadiusSat = S.RadiusSun = 2.0E+7;
              S.EarthX = S.MoonX = S.SatX = S.SunX = 1.0E+300;
          }},

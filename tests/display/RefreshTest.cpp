@@ -32,14 +32,14 @@ struct BoxCase {
     bool moving;
 };
 const BoxCase kBoxes[24] = {
-    {0, &SimState::MassEarth, false}, {1, &SimState::RadiusEarth, false}, {2, &SimState::EarthX, true},
-    {3, &SimState::EarthY, true},     {4, &SimState::EarthVx, true},      {5, &SimState::EarthVy, true},
-    {6, &SimState::MassMoon, false},  {7, &SimState::RadiusMoon, false},  {8, &SimState::MoonX, true},
-    {9, &SimState::MoonY, true},      {10, &SimState::MoonVx, true},      {11, &SimState::MoonVy, true},
-    {12, &SimState::MassSat, false},  {13, &SimState::RadiusSat, false},  {14, &SimState::SatX, true},
-    {15, &SimState::SatY, true},      {16, &SimState::SatVx, true},       {17, &SimState::SatVy, true},
-    {18, &SimState::G, false},        {19, &SimState::SatLaunchTime, true}, {20, &SimState::MassSun, false},
-    {21, &SimState::RadiusSun, false}, {22, &SimState::SunX, false},      {23, &SimState::SunY, false},
+    {0, &SimState::MassEarth, false},  {1, &SimState::RadiusEarth, false},   {2, &SimState::EarthX, true},
+    {3, &SimState::EarthY, true},      {4, &SimState::EarthVx, true},        {5, &SimState::EarthVy, true},
+    {6, &SimState::MassMoon, false},   {7, &SimState::RadiusMoon, false},    {8, &SimState::MoonX, true},
+    {9, &SimState::MoonY, true},       {10, &SimState::MoonVx, true},        {11, &SimState::MoonVy, true},
+    {12, &SimState::MassSat, false},   {13, &SimState::RadiusSat, false},    {14, &SimState::SatX, true},
+    {15, &SimState::SatY, true},       {16, &SimState::SatVx, true},         {17, &SimState::SatVy, true},
+    {18, &SimState::G, false},         {19, &SimState::SatLaunchTime, true}, {20, &SimState::MassSun, false},
+    {21, &SimState::RadiusSun, false}, {22, &SimState::SunX, false},         {23, &SimState::SunY, false},
 };
 
 // Every box in every situation: typed in or not, run or not. Each box gets its own value, so a box
@@ -49,17 +49,16 @@ TEST_F(Refresh, GuardLeavesOnlyTheBoxJustTypedInAlone) {
     for (const BoxCase& c : kBoxes) {
         for (bool editing : {false, true}) {
             for (bool running : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "box " << c.box << (editing ? " typed in" : "")
-                                                << (running ? " running" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << "box " << c.box << (editing ? " typed in" : "") << (running ? " running" : ""));
                 for (int k = 0; k < 24; ++k) f().SimPar[k]->setText(QStringLiteral("typed"));
                 S.EditingParam = static_cast<std::int16_t>(editing ? c.box : -1);
                 S.Running = running;
                 UpdateDisplays();
                 const bool leftAlone = editing && !(c.moving && running);
                 for (const BoxCase& other : kBoxes) {
-                    const QString want = (other.box == c.box && leftAlone)
-                                             ? QStringLiteral("typed")
-                                             : tk::FormatSci((other.box + 1) * 1000.0);
+                    const QString want = (other.box == c.box && leftAlone) ? QStringLiteral("typed")
+                                                                           : tk::FormatSci((other.box + 1) * 1000.0);
                     EXPECT_EQ(box(other.box), want) << "box " << other.box;
                 }
                 EXPECT_EQ(S.EditingParam, -1);

@@ -17,7 +17,7 @@ namespace halvex::test {
 namespace {
 
 constexpr double kDefaultScale = 2.0 * 384400000 / 6996;  // what start-up derives from the layout
-constexpr float kDesignW = 13764, kDesignH = 11256;      // outer size of the window as laid out
+constexpr float kDesignW = 13764, kDesignH = 11256;       // outer size of the window as laid out
 
 class Scales : public AppFixture {
 protected:
@@ -70,8 +70,10 @@ TEST_F(Scales, ScreenBarSetsFactorScaleAndLabelLocaleFree) {
         const char* label;
     };
     const Case cases[] = {
-        {1, "0.1", 1, 10, "10,000 km"},      {3, "0.3", 3, 10, "30,000 km"},
-        {10, "1", 10, 10, "100,000 km"},     {11, "2", 2, 1, "200,000 km"},
+        {1, "0.1", 1, 10, "10,000 km"},
+        {3, "0.3", 3, 10, "30,000 km"},
+        {10, "1", 10, 10, "100,000 km"},
+        {11, "2", 2, 1, "200,000 km"},
         {5000, "4991", 4991, 1, "499,100,000 km"},
     };
     for (const Case& c : cases) {
@@ -334,17 +336,33 @@ TEST_F(Scales, ArrangementDocksStripIconsAndPanels) {
         std::vector<Place> places;
     };
     const Size sizes[] = {
-        {kDesignW, kDesignH, 10306,
-         {{"LegendFrame", 0, 10306},          {"ClockImage", 13184, -10},         {"ScreenImage", 12630, 0},
-          {"GraphImage", 12040, 40},          {"PlayImage", 11510, 20},           {"SatImage", 11016, 0},
-          {"SunImage", 10560, 20},            {"TimingParametersFrame", 11852, 6680},
-          {"ScaleParametersFrame", 11060, 6896}, {"OrbitAnalysisFrame", 4652, 336},
+        {kDesignW,
+         kDesignH,
+         10306,
+         {{"LegendFrame", 0, 10306},
+          {"ClockImage", 13184, -10},
+          {"ScreenImage", 12630, 0},
+          {"GraphImage", 12040, 40},
+          {"PlayImage", 11510, 20},
+          {"SatImage", 11016, 0},
+          {"SunImage", 10560, 20},
+          {"TimingParametersFrame", 11852, 6680},
+          {"ScaleParametersFrame", 11060, 6896},
+          {"OrbitAnalysisFrame", 4652, 336},
           {"PlaybackFrame", 100, 9466}}},
-        {9600, 7200, 6250,
-         {{"LegendFrame", 0, 6250},           {"ClockImage", 9020, -10},          {"ScreenImage", 8466, 0},
-          {"GraphImage", 7876, 40},           {"PlayImage", 7346, 20},            {"SatImage", 6852, 0},
-          {"SunImage", 6396, 20},             {"TimingParametersFrame", 7688, 2624},
-          {"ScaleParametersFrame", 6896, 2840}, {"OrbitAnalysisFrame", 488, 336},
+        {9600,
+         7200,
+         6250,
+         {{"LegendFrame", 0, 6250},
+          {"ClockImage", 9020, -10},
+          {"ScreenImage", 8466, 0},
+          {"GraphImage", 7876, 40},
+          {"PlayImage", 7346, 20},
+          {"SatImage", 6852, 0},
+          {"SunImage", 6396, 20},
+          {"TimingParametersFrame", 7688, 2624},
+          {"ScaleParametersFrame", 6896, 2840},
+          {"OrbitAnalysisFrame", 488, 336},
           {"PlaybackFrame", 100, 5410}}},
     };
     for (const Size& size : sizes) {

@@ -62,9 +62,8 @@ TEST_F(Vectors, VelocitiesAtOneTwipPerMetrePerSecondForcesAtOneTwipPer3E17Newton
     };
     const Case cases[] = {
         {0, {500, 400, 600, 400}},  // positive Vy points up the window
-        {1, {500, 400, 500, 450}},  {2, {500, 400, 300, 300}},  {3, {400, 500, 380, 500}},
-        {4, {400, 500, 400, 470}},  {5, {400, 500, 500, 300}},  {6, {800, 900, 807, 900}},
-        {7, {800, 900, 800, 892}},  {8, {800, 900, 801, 901}},
+        {1, {500, 400, 500, 450}}, {2, {500, 400, 300, 300}}, {3, {400, 500, 380, 500}}, {4, {400, 500, 400, 470}},
+        {5, {400, 500, 500, 300}}, {6, {800, 900, 807, 900}}, {7, {800, 900, 800, 892}}, {8, {800, 900, 801, 901}},
     };
     for (const Case& c : cases) EXPECT_EQ(ends(c.line), c.want) << "line " << c.line;
 }
@@ -224,8 +223,9 @@ TEST_F(Trails, APassOfTheRunLeavesDotsAtTheBodiesNewCentres) {
     S.StepsPerUpdate = 10;
     S.EditingParam = -1;
     ComputeForces();
-    QMetaObject::invokeMethod(qApp, [] { Start_Click(); }, Qt::QueuedConnection);  // Pause
-    Start_Click();                                                                    // Run
+    QMetaObject::invokeMethod(
+        qApp, [] { Start_Click(); }, Qt::QueuedConnection);  // Pause
+    Start_Click();                                           // Run
     ASSERT_FALSE(S.Running);
     ASSERT_EQ(S.HistIndex, 1);
     ASSERT_GT(S.MoonY, 0);  // the Moon moved

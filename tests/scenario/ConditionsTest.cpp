@@ -23,10 +23,10 @@ void FillValidSet(int set) {
     for (int k : AppliedItems) {
         const ConditionItem& item = ConditionItems[k];
         switch (item.kind) {
-        case ItemKind::Variable: Conditions[set][k] = 1000.25 * k; break;
-        case ItemKind::Scroll: Conditions[set][k] = std::int16_t(20 + k); break;
-        case ItemKind::Check: Conditions[set][k] = std::int16_t(k % 2); break;
-        default: break;
+            case ItemKind::Variable: Conditions[set][k] = 1000.25 * k; break;
+            case ItemKind::Scroll: Conditions[set][k] = std::int16_t(20 + k); break;
+            case ItemKind::Check: Conditions[set][k] = std::int16_t(k % 2); break;
+            default: break;
         }
     }
 }
@@ -64,11 +64,12 @@ TEST_F(ConditionSets, ApplyingPutsTheWholeScenarioBackThroughTheControls) {
     Conditions[PresetSet][7] = std::int16_t(60);  // FineTimerScroll: its handler sets TimeStep
     Conditions[PresetSet][8] = std::int16_t(1);   // EnableSatelliteCheck: its handler shows the satellite
     Conditions[PresetSet][15] = std::int16_t(1);  // EnableSunCheck
-    Conditions[PresetSet][3] = 123456.789;         // a screen scale that no bar position gives
+    Conditions[PresetSet][3] = 123456.789;        // a screen scale that no bar position gives
     GoToPresetConditions_Click();
     for (int k : AppliedItems) {
         const ConditionValue& cell = Conditions[PresetSet][k];
-        const double stored = std::holds_alternative<double>(cell) ? std::get<double>(cell) : std::get<std::int16_t>(cell);
+        const double stored =
+            std::holds_alternative<double>(cell) ? std::get<double>(cell) : std::get<std::int16_t>(cell);
         EXPECT_EQ(Applied(k), stored) << "item " << k;
     }
     EXPECT_EQ(S.TimeStep.value, 60);
@@ -141,7 +142,11 @@ TEST_F(ConditionSets, ApplyingRaisesOnlyTheHandlersOfChangedControls) {
         std::function<void()>* handler = item.kind == ItemKind::Scroll  ? &(F().*item.scroll)->Change
                                          : item.kind == ItemKind::Check ? &(F().*item.check)->Click
                                                                         : nullptr;
-        if (handler) *handler = [&raised, k, old = *handler] { raised.push_back(k); old(); };
+        if (handler)
+            *handler = [&raised, k, old = *handler] {
+                raised.push_back(k);
+                old();
+            };
     }
     F().PlanetScaleScroll->setValue(3);
     ASSERT_EQ(raised, std::vector<int>{4});
@@ -243,8 +248,7 @@ TEST_P(RefusedValues, StopAtTheItemWithTheMessage) {
         double value;
     };
     const Case cases[] = {
-        {2, 0}, {2, 5001}, {4, 0.49}, {6, 30001}, {6, 0},       {7, 5001},
-        {8, 3}, {15, -1},  {10, 3.1}, {5, 1E6},   {7, -40000},
+        {2, 0}, {2, 5001}, {4, 0.49}, {6, 30001}, {6, 0}, {7, 5001}, {8, 3}, {15, -1}, {10, 3.1}, {5, 1E6}, {7, -40000},
     };
     for (const Case& c : cases) {
         ScriptedDialogs dialogs;
@@ -257,9 +261,9 @@ TEST_P(RefusedValues, StopAtTheItemWithTheMessage) {
         S.StepCount = 5;
         S.HistIndex = 9;
         Apply(GetParam().set);
-        EXPECT_EQ(S.G, 3.5) << "item " << c.item;        // applied before the failure: stays
+        EXPECT_EQ(S.G, 3.5) << "item " << c.item;  // applied before the failure: stays
         EXPECT_EQ(ControlValue(ConditionItems[c.item]), before) << "item " << c.item;
-        EXPECT_EQ(S.SunY, -7) << "item " << c.item;       // after it: not applied
+        EXPECT_EQ(S.SunY, -7) << "item " << c.item;  // after it: not applied
         EXPECT_EQ(double(S.StepCount), 5) << "item " << c.item;
         EXPECT_EQ(S.HistIndex, 9) << "item " << c.item;
     }

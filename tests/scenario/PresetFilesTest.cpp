@@ -92,11 +92,13 @@ TEST_F(PresetFiles, ShippedDefaultIsANearCircularOrbitOnTheIdealCircle) {
 }
 
 TEST_F(PresetFiles, EveryItemSurvivesARoundTrip) {
-    const double values[] = {5E-324, 0.30000000000000004, -1083.25, 1E+15, 123456789012345, 1E-05, -0.001,
-                             384400000, 6.02214076E+23, -2.5, 7.5E-09, 1.5, 99999.99999999999};
+    const double values[] = {5E-324,           0.30000000000000004, -1083.25,       1E+15, 123456789012345, 1E-05,
+                             -0.001,           384400000,           6.02214076E+23, -2.5,  7.5E-09,         1.5,
+                             99999.99999999999};
     int n = 0;
     for (int k : AppliedItems)
-        if (ConditionItems[k].kind == ItemKind::Variable) S.*ConditionItems[k].variable = values[n++ % 13] * (k % 3 + 1);
+        if (ConditionItems[k].kind == ItemKind::Variable)
+            S.*ConditionItems[k].variable = values[n++ % 13] * (k % 3 + 1);
     S.SatLaunchTime = std::numeric_limits<double>::max();
     struct Control {
         int item, value, other;
@@ -158,13 +160,20 @@ TEST_F(PresetFiles, LinesAreReadByPosition) {
         double g;
     };
     const Case cases[] = {
-        {1, "Anything=2", 2},  {1, "G=abc", 0},         {1, "G=", 0},         {1, "G=3=4", 3},
-        {16, "whatever", 6.674E-11}, {17, "(not used)=5", 6.674E-11}, {51, "extra line", 6.674E-11},
+        {1, "Anything=2", 2},
+        {1, "G=abc", 0},
+        {1, "G=", 0},
+        {1, "G=3=4", 3},
+        {16, "whatever", 6.674E-11},
+        {17, "(not used)=5", 6.674E-11},
+        {51, "extra line", 6.674E-11},
     };
     for (const Case& c : cases) {
         QStringList lines = ShippedLines();
-        if (c.line < lines.size()) lines[c.line] = c.text;
-        else lines << c.text << "and another";
+        if (c.line < lines.size())
+            lines[c.line] = c.text;
+        else
+            lines << c.text << "and another";
         writeBytes("Odd.txt", Join(lines));
         S.G = 99;
         Select("Odd");
@@ -186,14 +195,42 @@ TEST_F(PresetFiles, BadFilesChangeNothing) {
         std::function<QByteArray(QStringList)> content;
     };
     const Case cases[] = {
-        {"50 lines", [](QStringList l) { l.removeLast(); return Join(l); }},
+        {"50 lines",
+         [](QStringList l) {
+             l.removeLast();
+             return Join(l);
+         }},
         {"empty file", [](QStringList) { return QByteArray(); }},
-        {"empty line 30", [](QStringList l) { l[30] = ""; return Join(l); }},
-        {"comma in the name", [](QStringList l) { l[0] = "Filename=a,b"; return Join(l); }},
-        {"comma in a value", [](QStringList l) { l[1] = "G=6,674E-11"; return Join(l); }},
-        {"comma in a filler line", [](QStringList l) { l[17] = "(not used),x"; return Join(l); }},
-        {"no = on a keyed line", [](QStringList l) { l[21] = "MassEarth 5.972E+24"; return Join(l); }},
-        {"value beyond a double", [](QStringList l) { l[33] = "MoonX=1e400"; return Join(l); }},
+        {"empty line 30",
+         [](QStringList l) {
+             l[30] = "";
+             return Join(l);
+         }},
+        {"comma in the name",
+         [](QStringList l) {
+             l[0] = "Filename=a,b";
+             return Join(l);
+         }},
+        {"comma in a value",
+         [](QStringList l) {
+             l[1] = "G=6,674E-11";
+             return Join(l);
+         }},
+        {"comma in a filler line",
+         [](QStringList l) {
+             l[17] = "(not used),x";
+             return Join(l);
+         }},
+        {"no = on a keyed line",
+         [](QStringList l) {
+             l[21] = "MassEarth 5.972E+24";
+             return Join(l);
+         }},
+        {"value beyond a double",
+         [](QStringList l) {
+             l[33] = "MoonX=1e400";
+             return Join(l);
+         }},
     };
     writeBytes("Good.txt", ShippedDefault());
     Select("Good");

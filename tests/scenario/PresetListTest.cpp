@@ -35,8 +35,8 @@ public:
         if (Writable()) {  // the super-user ignores permissions: try the immutable flag
             QProcess chattr;
             chattr.start("chattr", {"+i", path_});
-            immutable_ = chattr.waitForFinished() && chattr.exitStatus() == QProcess::NormalExit &&
-                         chattr.exitCode() == 0;
+            immutable_ =
+                chattr.waitForFinished() && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
         }
     }
     ~ReadOnlyFolder() {
@@ -103,8 +103,8 @@ TEST_F(PresetList, SavingAsksForANameAndRebuildsTheList) {
 
 // A name that would leave the folder or could not be read back is refused, and nothing is written anywhere.
 TEST_F(PresetList, RefusedNames) {
-    const char* names[] = {"",    "a/b",  "../up", "..",   "a\\b",  "c:d",     "a*",
-                           "a?",  "say \"hi\"", "<a>", "a|b", "a,b", "tab\there", "line\nbreak"};
+    const char* names[] = {"",   "a/b",        "../up", "..",  "a\\b", "c:d",       "a*",
+                           "a?", "say \"hi\"", "<a>",   "a|b", "a,b",  "tab\there", "line\nbreak"};
     writeBytes("Default.txt", ShippedDefault());
     for (const char* name : names) {
         LoadPresetCombo();

@@ -14,7 +14,6 @@ namespace halvex::test {
 
 class ScenarioTest : public AppFixture {
 protected:
-
     QString presetPath(const QString& fileName) const { return path("Presets/" + fileName); }
 
     QByteArray readBytes(const QString& fileName) const {

@@ -55,10 +55,14 @@ const Item kInventory[] = {
     {"MenuLabel(2)", K::Label, "MenuFrame", "Physical Parameters", true, true, kNoValue, Geo{3660, 36, 1956, 300}},
     {"MenuLabel(3)", K::Label, "MenuFrame", "Analysis Tools", true, true, kNoValue, Geo{5772, 36, 1452, 300}},
     {"MenuLabel(4)", K::Label, "MenuFrame", "Help", true, true, kNoValue, Geo{7368, 36, 516, 300}},
-    {"SimulationControlFrame", K::Frame, "Halvex", " Simulation Control ", false, true, kNoValue, Geo{72, 360, 2784, 3360}},
-    {"SimulationPresetsFrame", K::Frame, "Halvex", " Simulation Files ", false, true, kNoValue, Geo{72, 3708, 2784, 3456}},
-    {"PhysicalParametersFrame", K::Frame, "Halvex", " Physical Parameters ", false, true, kNoValue, Geo{2952, 360, 7068, 3684}},
-    {"AnalyticalToolsFrame", K::Frame, "Halvex", " Analysis Tools ", false, true, kNoValue, Geo{8352, 4308, 4404, 2424}},
+    {"SimulationControlFrame", K::Frame, "Halvex", " Simulation Control ", false, true, kNoValue,
+     Geo{72, 360, 2784, 3360}},
+    {"SimulationPresetsFrame", K::Frame, "Halvex", " Simulation Files ", false, true, kNoValue,
+     Geo{72, 3708, 2784, 3456}},
+    {"PhysicalParametersFrame", K::Frame, "Halvex", " Physical Parameters ", false, true, kNoValue,
+     Geo{2952, 360, 7068, 3684}},
+    {"AnalyticalToolsFrame", K::Frame, "Halvex", " Analysis Tools ", false, true, kNoValue,
+     Geo{8352, 4308, 4404, 2424}},
     {"TimingParametersFrame", K::Frame, "Halvex", " Timing ", false, true, kNoValue, Geo{10404, 396, 1812, 3576}},
     {"ScaleParametersFrame", K::Frame, "Halvex", " Scales ", false, true, kNoValue, Geo{5592, 4188, 2604, 3360}},
     {"OrbitAnalysisFrame", K::Frame, "Halvex", " Orbit Data ", false, true, kNoValue, Geo{2688, 4488, 9012, 6672}},
@@ -122,7 +126,8 @@ const Item kInventory[] = {
     {"SaveCurrentSimulation", K::Button, SF, "Save Current Simulation"},
     {"DeleteSimulation", K::Button, SF, "Delete Selected Simulation"},
     // Physical Parameters
-    {"Parameters(14)", K::Label, PP, "Earth               Moon             Satellite", true, true, kNoValue, Geo{kAny, kAny, 2000, kAny}},
+    {"Parameters(14)", K::Label, PP, "Earth               Moon             Satellite", true, true, kNoValue,
+     Geo{kAny, kAny, 2000, kAny}},
     {"Parameters(1)", K::Label, PP, "Mass (kg)"},
     {"Parameters(4)", K::Label, PP, "Radius (m)"},
     {"Parameters(8)", K::Label, PP, "X (m)"},
@@ -167,12 +172,14 @@ const Item kInventory[] = {
     {"LaunchSatButton", K::Button, PP, "Launch", false, false},
     {"EnableSunCheck", K::Check, PP, "Enable Sun", true, true, 0},
     // Analysis Tools
-    {"Parameters(0)", K::Label, AT, "Earth / Moon      Earth / Sat        Moon / Sat", true, true, kNoValue, Geo{kAny, kAny, 1100, kAny}},
+    {"Parameters(0)", K::Label, AT, "Earth / Moon      Earth / Sat        Moon / Sat", true, true, kNoValue,
+     Geo{kAny, kAny, 1100, kAny}},
     {"Parameters(2)", K::Label, AT, "R (m)"},
     {"Parameters(3)", K::Label, AT, "Fg (N)"},
     {"Parameters(11)", K::Label, AT, "PE (J)"},
     {"Parameters(12)", K::Label, AT, "KE (J)"},
-    {"Parameters(10)", K::Label, AT, "       Earth                Moon             Satellite", true, true, kNoValue, Geo{kAny, kAny, 2500, kAny}},
+    {"Parameters(10)", K::Label, AT, "       Earth                Moon             Satellite", true, true, kNoValue,
+     Geo{kAny, kAny, 2500, kAny}},
     {"RmeLabel", K::Label, AT, ""},
     {"ResLabel", K::Label, AT, "", false},
     {"RmsLabel", K::Label, AT, "", false},
@@ -532,8 +539,8 @@ TEST_F(Layout, PicturesHaveTheirSizes) {
     struct Case {
         const char* name;
         Pic pic;
-        int px, py;      // the picture
-        float tw, th;    // the control
+        int px, py;    // the picture
+        float tw, th;  // the control
     };
     const Case cases[] = {
         {"Earth", Pic::Earth, 344, 349, 504, 504},
@@ -581,7 +588,12 @@ TEST_F(Layout, ColumnHeadersFitTheirColumnsAndWidths) {
     };
     const Case cases[] = {
         {"Parameters(14)", 2000, 3110, 2, {"Earth", "Moon", "Satellite"}, {"SimPar(0)", "SimPar(6)", "SimPar(12)"}},
-        {"Parameters(0)", 1100, 3600, 1, {"Earth / Moon", "Earth / Sat", "Moon / Sat"}, {"RmeLabel", "ResLabel", "RmsLabel"}},
+        {"Parameters(0)",
+         1100,
+         3600,
+         1,
+         {"Earth / Moon", "Earth / Sat", "Moon / Sat"},
+         {"RmeLabel", "ResLabel", "RmsLabel"}},
         {"Parameters(10)", 2500, 3500, 2, {"Earth", "Moon", "Satellite"}, {"KEeLabel", "KEmLabel", "KEsLabel"}},
     };
     for (const Case& c : cases) {

@@ -49,9 +49,9 @@ struct Look : ::testing::Test {
             tk::Control* c;
             float gap, top;
         };
-        for (const Icon& i : {Icon{form->ClockImage, 0, -10}, Icon{form->ScreenImage, 50, 0},
-                              Icon{form->GraphImage, 50, 40}, Icon{form->PlayImage, 50, 20},
-                              Icon{form->SatImage, 50, 0}, Icon{form->SunImage, 0, 20}}) {
+        for (const Icon& i :
+             {Icon{form->ClockImage, 0, -10}, Icon{form->ScreenImage, 50, 0}, Icon{form->GraphImage, 50, 40},
+              Icon{form->PlayImage, 50, 20}, Icon{form->SatImage, 50, 0}, Icon{form->SunImage, 0, 20}}) {
             x -= i.gap + i.c->Width();
             i.c->setLeft(x);
             i.c->setTop(i.top);
@@ -61,20 +61,20 @@ struct Look : ::testing::Test {
         form->ScaleLegendLabel->setCaption(QStringLiteral("100,000 km"));
     }
     void showSatelliteAndSun() {
-        for (const char* n : {"SimPar(12)", "SimPar(13)", "SimPar(14)", "SimPar(15)", "SimPar(16)", "SimPar(17)",
-                              "VxySLabel", "SimPar(19)", "SimPar(20)", "SimPar(21)", "SimPar(22)", "SimPar(23)",
-                              "Parameters(20)", "SatOptions(0)", "SatOptions(1)", "SatOptions(2)", "LaunchSatButton",
-                              "ResLabel", "RmsLabel", "FgESLabel", "FgMSLabel", "PEesLabel", "PEmsLabel", "KEsLabel",
-                              "Satellite", "Sun", "VelVector(6)", "VelVector(7)", "VelVector(8)"})
+        for (const char* n :
+             {"SimPar(12)",     "SimPar(13)",    "SimPar(14)",    "SimPar(15)",    "SimPar(16)",      "SimPar(17)",
+              "VxySLabel",      "SimPar(19)",    "SimPar(20)",    "SimPar(21)",    "SimPar(22)",      "SimPar(23)",
+              "Parameters(20)", "SatOptions(0)", "SatOptions(1)", "SatOptions(2)", "LaunchSatButton", "ResLabel",
+              "RmsLabel",       "FgESLabel",     "FgMSLabel",     "PEesLabel",     "PEmsLabel",       "KEsLabel",
+              "Satellite",      "Sun",           "VelVector(6)",  "VelVector(7)",  "VelVector(8)"})
             at(n).setVisible(true);
         form->Parameters[0]->setWidth(3600);
         form->Parameters[10]->setWidth(3500);
         form->Parameters[14]->setWidth(3110);
-        const char* sample[] = {"5.9742E+24", "6.3781E+06", "0.0000E+00", "0.0000E+00", "-1.2000E+01",
-                                "0.0000E+00", "7.3483E+22", "1.7380E+06", "3.8440E+08", "0.0000E+00",
-                                "0.0000E+00", "1.0230E+03", "1.0000E+03", "1.0000E+01", "4.2164E+07",
-                                "0.0000E+00", "0.0000E+00", "3.0747E+03", "6.6740E-11", "0",
-                                "1.9891E+30", "6.9600E+08", "1.4960E+11", "0.0000E+00"};
+        const char* sample[] = {"5.9742E+24", "6.3781E+06", "0.0000E+00", "0.0000E+00", "-1.2000E+01", "0.0000E+00",
+                                "7.3483E+22", "1.7380E+06", "3.8440E+08", "0.0000E+00", "0.0000E+00",  "1.0230E+03",
+                                "1.0000E+03", "1.0000E+01", "4.2164E+07", "0.0000E+00", "0.0000E+00",  "3.0747E+03",
+                                "6.6740E-11", "0",          "1.9891E+30", "6.9600E+08", "1.4960E+11",  "0.0000E+00"};
         for (int i = 0; i < 24; ++i) form->SimPar[i]->setText(QString::fromLatin1(sample[i]));
         for (tk::Label* l : {form->VxyELabel, form->VxyMLabel, form->VxySLabel, form->RmeLabel, form->ResLabel,
                              form->RmsLabel, form->FgEMLabel, form->FgESLabel, form->FgMSLabel, form->PEemLabel,

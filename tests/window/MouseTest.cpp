@@ -100,9 +100,7 @@ protected:
         S.SatelliteEnabled = true;
         f().Satellite->setVisible(true);
     }
-    static void markVelocities() {
-        S.EarthVx = S.EarthVy = S.MoonVx = S.MoonVy = S.SatVx = S.SatVy = kUntouched;
-    }
+    static void markVelocities() { S.EarthVx = S.EarthVy = S.MoonVx = S.MoonVy = S.SatVx = S.SatVy = kUntouched; }
     // Chooses a body for the pointing by a press on its picture's centre and a release there.
     void chooseBody(const tk::Control& picture) {
         const float x = CentreX(picture), y = CentreY(picture);
@@ -117,9 +115,9 @@ protected:
     // The current state as the latest record, so that Run resumes from exactly here.
     static void recordCurrentState() {
         S.HistIndex = 1;
-        S.History[1] = {0,      S.EarthX, S.EarthY, S.EarthVx, S.EarthVy, S.MoonX, S.MoonY, S.MoonVx, S.MoonVy,
-                        S.SatX, S.SatY,   S.SatVx,  S.SatVy,   S.DistEM,  S.DistES, S.DistMS, S.FgEM,  S.FgES,
-                        S.FgMS, 0,        0};
+        S.History[1] = {0,        S.EarthX, S.EarthY, S.EarthVx, S.EarthVy, S.MoonX, S.MoonY,
+                        S.MoonVx, S.MoonVy, S.SatX,   S.SatY,    S.SatVx,   S.SatVy, S.DistEM,
+                        S.DistES, S.DistMS, S.FgEM,   S.FgES,    S.FgMS,    0,       0};
     }
     // The point halfway between the Earth's and the Moon's picture centres: a tie.
     float tieX() const { return (CentreX(*form->Earth) + CentreX(*form->Moon)) / 2; }
@@ -134,25 +132,29 @@ enum class Body { None, Earth, Moon, Sat };
 struct PointCase {
     const char* name;
     Before before;
-    bool satellite;      // enabled at the press
-    float dx, dy;        // press offset from the reference point
-    bool atTie;          // reference: the Earth-Moon tie point; otherwise the centre of `near`
+    bool satellite;  // enabled at the press
+    float dx, dy;    // press offset from the reference point
+    bool atTie;      // reference: the Earth-Moon tie point; otherwise the centre of `near`
     Body near;
     int button, shift;
-    Body expect;         // whose velocity is set
+    Body expect;  // whose velocity is set
     double vx, vy;
 };
 
 const PointCase kPointing[] = {
     {"offset from the Moon", Before::Nothing, false, 1500, -600, false, Body::Moon, 1, 0, Body::Moon, 1500, 600},
     {"on the Moon's centre", Before::Nothing, false, 0, 0, false, Body::Moon, 1, 0, Body::Moon, 0, 0},
-    {"near the Earth, right button", Before::Nothing, false, -300, 400, false, Body::Earth, 2, 0, Body::Earth, -300, -400},
+    {"near the Earth, right button", Before::Nothing, false, -300, 400, false, Body::Earth, 2, 0, Body::Earth, -300,
+     -400},
     {"near the Earth, any shift", Before::MoonChosen, false, 30, 40, false, Body::Earth, 4, 7, Body::Earth, 30, -40},
     {"near the enabled satellite", Before::Nothing, true, 100, 100, false, Body::Sat, 1, 0, Body::Sat, 100, -100},
-    {"the disabled satellite is never chosen", Before::Nothing, false, 0, 0, false, Body::Sat, 1, 0, Body::Earth, 0, 1000},
+    {"the disabled satellite is never chosen", Before::Nothing, false, 0, 0, false, Body::Sat, 1, 0, Body::Earth, 0,
+     1000},
     {"a tie keeps the Moon", Before::MoonChosen, false, 0, 0, true, Body::None, 1, 0, Body::Moon, -1922, 0},
-    {"a tie keeps the Earth after its drag", Before::EarthDrag, false, 0, 0, true, Body::None, 1, 0, Body::Earth, 1922, 0},
-    {"a tie keeps a disabled satellite", Before::SatChosenThenDisabled, false, 0, 0, true, Body::None, 1, 0, Body::Sat, 1922, -1000},
+    {"a tie keeps the Earth after its drag", Before::EarthDrag, false, 0, 0, true, Body::None, 1, 0, Body::Earth, 1922,
+     0},
+    {"a tie keeps a disabled satellite", Before::SatChosenThenDisabled, false, 0, 0, true, Body::None, 1, 0, Body::Sat,
+     1922, -1000},
     {"a tie before any choice sets nothing", Before::Nothing, false, 0, 0, true, Body::None, 1, 0, Body::None, 0, 0},
     {"a tie after a pan sets nothing", Before::Pan, false, 0, 0, true, Body::None, 1, 0, Body::None, 0, 0},
     {"a clear choice after a pan", Before::Pan, false, 10, 20, false, Body::Moon, 1, 0, Body::Moon, 10, -20},
@@ -197,13 +199,12 @@ TEST_P(PointingTest, PressSetsTheVelocityOfTheStrictlyNearestBody) {
     expectPair(Body::Sat, S.SatVx, S.SatVy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointingTest, ::testing::ValuesIn(kPointing),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, PointingTest, ::testing::ValuesIn(kPointing), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST_F(MouseTest, MovingWithAButtonRepointsTheChosenBodyAndTheReleaseLeavesTheLastOffset) {
     const float mx = CentreX(*f().Moon), my = CentreY(*f().Moon);
@@ -454,7 +455,9 @@ protected:
     }
     QWindow* window() { return f().Halvex->widget()->windowHandle(); }
     static float tw(int pixels) { return static_cast<float>(pixels) * tk::TwipsPerPixel; }
-    void press(QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::mousePress(window(), Qt::LeftButton, m, p); }
+    void press(QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::mousePress(window(), Qt::LeftButton, m, p);
+    }
     void move(QPoint p) { QTest::mouseMove(window(), p); }
     void release(QPoint p) { QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, p); }
 };
@@ -463,7 +466,8 @@ enum class Took { Earth, Moon, Satellite, Background, Nothing };
 
 // The pixel of the window at a point in twips.
 QPoint pxOf(float x, float y) {
-    return QPoint(static_cast<int>(std::lround(x / tk::TwipsPerPixel)), static_cast<int>(std::lround(y / tk::TwipsPerPixel)));
+    return QPoint(static_cast<int>(std::lround(x / tk::TwipsPerPixel)),
+                  static_cast<int>(std::lround(y / tk::TwipsPerPixel)));
 }
 
 struct RouteCase {
@@ -475,48 +479,42 @@ struct RouteCase {
 const RouteCase kRoutes[] = {
     {"Earth", Took::Earth, [](Form& f) { return pxOf(CentreX(*f.Earth), CentreY(*f.Earth)); }},
     {"Moon", Took::Moon, [](Form& f) { return pxOf(CentreX(*f.Moon), CentreY(*f.Moon)); }},
-    {"MoonAboveTheEarth",
-     Took::Moon,
+    {"MoonAboveTheEarth", Took::Moon,
      [](Form& f) {
          f.Moon->Move(f.Earth->Left() + 120, f.Earth->Top() + 120, 350, 350);
          return pxOf(f.Earth->Left() + 240, f.Earth->Top() + 240);
      }},
-    {"Satellite",
-     Took::Satellite,
+    {"Satellite", Took::Satellite,
      [](Form& f) {
          S.SatelliteEnabled = true;
          f.Satellite->setVisible(true);
          return pxOf(CentreX(*f.Satellite), CentreY(*f.Satellite));
      }},
-    {"Sun",
-     Took::Nothing,
+    {"Sun", Took::Nothing,
      [](Form& f) {
          f.Sun->Move(1200, 6000, 1200, 1200);
          f.Sun->setVisible(true);
          return pxOf(1800, 6600);
      }},
-    {"IdealOrbitCircle",
-     Took::Background,
+    {"IdealOrbitCircle", Took::Background,
      [](Form& f) { return pxOf(f.IdealOrbit->Left() + 6, f.IdealOrbit->Top() + f.IdealOrbit->Height() / 2); }},
-    {"VelocityVector",
-     Took::Background,
+    {"VelocityVector", Took::Background,
      [](Form& f) {
          tk::Line& v = *f.VelVector[0];
          v.setX1(7200), v.setY1(3000), v.setX2(9600), v.setY2(3000);
          v.setVisible(true);
          return pxOf(8400, 3000);
      }},
-    {"TrailDot",
-     Took::Background,
+    {"TrailDot", Took::Background,
      [](Form& f) {
          f.Halvex->PSet(8400, 2400, 10);
          return pxOf(8400, 2400);
      }},
-    {"Panel",
-     Took::Nothing,
+    {"Panel", Took::Nothing,
      [](Form& f) {
          f.SimulationControlFrame->setVisible(true);
-         return pxOf(f.SimulationControlFrame->Left() + 1900, f.SimulationControlFrame->Top() + 150);  // its caption bar
+         return pxOf(f.SimulationControlFrame->Left() + 1900,
+                     f.SimulationControlFrame->Top() + 150);  // its caption bar
      }},
     {"MenuBar", Took::Nothing, [](Form& f) { return pxOf(f.MenuFrame->Left() + 1850, 150); }},
 };
@@ -529,8 +527,10 @@ TEST_P(RoutingTest, APressGoesToThePictureOnTopOrToTheBackground) {
     markVelocities();
     const float earthLeft = f().Earth->Left(), moonLeft = f().Moon->Left(), satLeft = f().Satellite->Left();
     press(p);
-    tk::Image* picture = c.took == Took::Earth ? f().Earth : c.took == Took::Moon ? f().Moon
-                         : c.took == Took::Satellite ? f().Satellite : nullptr;
+    tk::Image* picture = c.took == Took::Earth       ? f().Earth
+                         : c.took == Took::Moon      ? f().Moon
+                         : c.took == Took::Satellite ? f().Satellite
+                                                     : nullptr;
     if (picture) {
         EXPECT_TRUE(S.DragActive);
         EXPECT_EQ(S.GrabX, tw(p.x()) - picture->Left()) << "the press arrives in the picture's own twips";
@@ -580,8 +580,8 @@ TEST_F(CanvasTest, MovesWithoutAPressDoNothing) {
     markVelocities();
     // No button held: the moves go to whatever lies under the pointer with button state 0.
     for (QPoint p : {QPoint(300, 300), pxOf(CentreX(*f().Moon), CentreY(*f().Moon)), QPoint(310, 320)}) {
-        QMouseEvent e(QEvent::MouseMove, p, f().Halvex->widget()->mapToGlobal(QPointF(p)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseMove, p, f().Halvex->widget()->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
         QApplication::sendEvent(f().Halvex->widget(), &e);
     }
     EXPECT_EQ(S.MoonVx, kUntouched);

@@ -117,7 +117,8 @@ TEST_F(PanelsTest, CloseBoxesHideTheirPanelAndEnableTheirEntry) {
         HideFrame_Click(c.index);
         EXPECT_FALSE(panel(c.panel).Visible());
         expectAt(c.panel, 1, 2);  // the place stays
-        for (int entry = 0; entry < 5; ++entry) EXPECT_EQ(entry == c.index && entry < 4, f().MenuLabel[entry]->Enabled()) << entry;
+        for (int entry = 0; entry < 5; ++entry)
+            EXPECT_EQ(entry == c.index && entry < 4, f().MenuLabel[entry]->Enabled()) << entry;
         EXPECT_EQ(c.index != 6, f().OrbitAnalysisTimer->Enabled());
     }
 }
@@ -217,7 +218,7 @@ TEST_F(PanelsTest, ShowVectorsShowsTheSatelliteLinesOnlyWithTheSatellite) {
         bool bodies, satelliteLines;
     };
     const Case cases[] = {
-        {1, std::nullopt, true, false}, {1, false, true, false}, {1, true, true, true},
+        {1, std::nullopt, true, false}, {1, false, true, false},  {1, true, true, true},
         {0, true, false, false},        {0, false, false, false}, {2, true, false, false},
     };
     for (const Case& c : cases) {

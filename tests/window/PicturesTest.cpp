@@ -51,13 +51,12 @@ TEST_P(PictureCase, HasItsSizeAndBackground) {
     EXPECT_EQ(img.format(), QImage::Format_ARGB32_Premultiplied) << c.name;
     const QPoint corners[] = {{0, 0}, {c.width - 1, 0}, {0, c.height - 1}, {c.width - 1, c.height - 1}};
     for (QPoint corner : corners)
-        EXPECT_EQ(qAlpha(img.pixel(corner)), c.transparent ? 0 : 255) << c.name << " at " << corner.x() << ","
-                                                                      << corner.y();
+        EXPECT_EQ(qAlpha(img.pixel(corner)), c.transparent ? 0 : 255)
+            << c.name << " at " << corner.x() << "," << corner.y();
     // Something is drawn: the picture is not just its background.
     int drawn = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            drawn += img.pixel(x, y) != img.pixel(0, 0);
+        for (int x = 0; x < img.width(); ++x) drawn += img.pixel(x, y) != img.pixel(0, 0);
     EXPECT_GT(drawn, img.width() * img.height() / 10) << c.name;
     // Made once: the same image comes back.
     EXPECT_EQ(&Picture(c.pic), &img);
@@ -71,8 +70,8 @@ TEST(Pictures, PressedStripHasTheButtonsWhereTheyStand) {
     const QImage& strip = Picture(Pic::PlaybackPressed);
     const QImage& raised = Picture(Pic::PlaybackPlay);
     for (int left : {1, 59, 117, 176, 233, 291}) {
-        EXPECT_EQ(strip.pixel(left, 3), qRgb(0, 0, 0)) << left;                // sunken: dark top-left edge
-        EXPECT_NE(strip.pixel(left + 54, 3 + 32), qRgb(0, 0, 0)) << left;      // lit bottom-right edge
+        EXPECT_EQ(strip.pixel(left, 3), qRgb(0, 0, 0)) << left;                           // sunken: dark top-left edge
+        EXPECT_NE(strip.pixel(left + 54, 3 + 32), qRgb(0, 0, 0)) << left;                 // lit bottom-right edge
         EXPECT_EQ(strip.pixel(left + 20, 3 + 4), strip.pixel(left + 4, 3 + 28)) << left;  // one face colour
     }
     EXPECT_NE(raised.pixel(0, 0), qRgb(0, 0, 0));    // raised: lit top-left edge

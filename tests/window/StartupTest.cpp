@@ -166,7 +166,8 @@ TEST_F(StartupTest, NewFolderReceivesTheShippedContent) {
         dialogs.ExpectInput("Enter path to installed program folder", answer);
         Form_Load();
         EXPECT_EQ(answer.toStdString(), S.DiscPath);
-        for (const char* sub : {"Presets", "Simulations", "Help Files"}) EXPECT_TRUE(QFileInfo(made + sub).isDir()) << sub;
+        for (const char* sub : {"Presets", "Simulations", "Help Files"})
+            EXPECT_TRUE(QFileInfo(made + sub).isDir()) << sub;
         EXPECT_EQ(ShippedDefault(), ReadAll(made + "Presets/Default.txt"));
         EXPECT_EQ("Default", f().PresetCombo->Text().toStdString());
         Form_Activate();  // no "Bad default conditions."
@@ -210,11 +211,7 @@ TEST_F(StartupTest, AFolderWithAnyOfItsSubFoldersIsNoNewInstallation) {
         bool isNew;
     };
     const Case cases[] = {
-        {{}, true},
-        {{"Presets"}, false},
-        {{"Simulations"}, false},
-        {{"Help Files"}, false},
-        {{"Other"}, true},
+        {{}, true}, {{"Presets"}, false}, {{"Simulations"}, false}, {{"Help Files"}, false}, {{"Other"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.present.join(",").toStdString());

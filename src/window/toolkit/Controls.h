@@ -58,9 +58,9 @@ public:
     float Top() const { return top_; }
     float Width() const { return width_; }
     float Height() const { return height_; }
-    void setLeft(float v);    // non-finite: Failure
+    void setLeft(float v);  // non-finite: Failure
     void setTop(float v);
-    void setWidth(float v);   // negative or non-finite: Failure
+    void setWidth(float v);  // negative or non-finite: Failure
     void setHeight(float v);
     void Move(float left, float top, float width, float height);
 
@@ -118,10 +118,10 @@ public:
     // Persistent drawing (the window and picture boxes)
     bool AutoRedraw() const;
     void setAutoRedraw(bool on);
-    void Cls();                                           // clears what was drawn
-    void PSet(float x, float y, int paletteColour);       // one dot, classic 16-colour palette
+    void Cls();                                                       // clears what was drawn
+    void PSet(float x, float y, int paletteColour);                   // one dot, classic 16-colour palette
     void DrawLine(float x1, float y1, float x2, float y2, QColor c);  // picture boxes: line
-    QImage backing() const;  // what persistent drawing holds (tests)
+    QImage backing() const;                                           // what persistent drawing holds (tests)
 
 protected:
     friend class Control;
@@ -379,7 +379,7 @@ public:
     QString Caption() const;
     void setIcon(const QImage& icon);
     void setClientSize(float widthTwips, float heightTwips);  // design client area
-    float ScaleWidth() const;   // client size, twips
+    float ScaleWidth() const;                                 // client size, twips
     float ScaleHeight() const;
     // Width/Height (Control) are the outer size: frame geometry when a window manager gives one.
     void Show();

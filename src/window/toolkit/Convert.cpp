@@ -63,8 +63,8 @@ double Val(std::string_view text) {
     number += std::to_string(exponent);
 
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                           std::chars_format::general);
+    const auto [end, ec] =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small: tell them apart by the decimal position of the first non-zero digit.
         const std::size_t firstInt = intDigits.find_first_not_of('0');

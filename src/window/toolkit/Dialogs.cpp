@@ -2,9 +2,9 @@
 #include "window/toolkit/Dialogs.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace tk {
 

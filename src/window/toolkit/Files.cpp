@@ -128,7 +128,8 @@ void BinaryWriter::Close() {
             }
         }
     }
-    if (d->file.write(content) != content.size() || !d->file.commit()) throw Failure("Cannot write " + path.toStdString());
+    if (d->file.write(content) != content.size() || !d->file.commit())
+        throw Failure("Cannot write " + path.toStdString());
 }
 
 BinaryReader::BinaryReader(const QString& path) : data_(ReadAll(path)) {}
@@ -162,7 +163,8 @@ void DeleteFile(const QString& path) {
 QImage LoadPicture(const QString& path) {
     QImageReader reader(path);
     QImage picture = reader.read();
-    if (picture.isNull()) throw Failure("Cannot load " + path.toStdString() + ": " + reader.errorString().toStdString());
+    if (picture.isNull())
+        throw Failure("Cannot load " + path.toStdString() + ": " + reader.errorString().toStdString());
     return picture;
 }
 

@@ -67,7 +67,7 @@ private:
 class BinaryReader {
 public:
     explicit BinaryReader(const QString& path);  // Failure when it cannot be opened
-    std::int16_t Int16();  // Failure past the end
+    std::int16_t Int16();                        // Failure past the end
     double Double();
     qsizetype Remaining() const { return data_.size() - pos_; }
 
@@ -76,8 +76,8 @@ private:
     qsizetype pos_ = 0;
 };
 
-bool FileExists(const QString& path);   // a regular file (not a folder) is there
-void DeleteFile(const QString& path);   // Failure when it is absent or cannot be deleted
+bool FileExists(const QString& path);     // a regular file (not a folder) is there
+void DeleteFile(const QString& path);     // Failure when it is absent or cannot be deleted
 QImage LoadPicture(const QString& path);  // Failure when it cannot be read
 
 // Whether a typed name may become a file name: not empty, no path separator, no "..", no control

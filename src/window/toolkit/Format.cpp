@@ -100,7 +100,7 @@ QString FormatThousands(double v) {
 QString FormatDate(const QDateTime& t, const QString& pattern) {
     // Split into fields and literal characters first, so that "mm" can look at its neighbours.
     static const QString kFields[] = {QStringLiteral("yyyy"), QStringLiteral("yy"), QStringLiteral("dd"),
-                                      QStringLiteral("hh"), QStringLiteral("mm"), QStringLiteral("ss")};
+                                      QStringLiteral("hh"),   QStringLiteral("mm"), QStringLiteral("ss")};
     struct Token {
         QString text;
         bool field;
@@ -141,9 +141,9 @@ QString FormatDate(const QDateTime& t, const QString& pattern) {
         else if (f == QLatin1String("ss"))
             out += two(time.second());
         else  // "mm"
-            out += two(neighbour(i, -1) == QLatin1String("hh") || neighbour(i, +1) == QLatin1String("ss")
-                           ? time.minute()
-                           : date.month());
+            out +=
+                two(neighbour(i, -1) == QLatin1String("hh") || neighbour(i, +1) == QLatin1String("ss") ? time.minute()
+                                                                                                       : date.month());
     }
     return out;
 }

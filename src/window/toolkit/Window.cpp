@@ -170,7 +170,8 @@ void Window::geometryChanged(float, float, float, float) {
     const int mw = outer.width() - inner.width(), mh = outer.height() - inner.height();
     const int w = static_cast<int>(std::lround(width_ / TwipsPerPixel)) - mw;
     const int h = static_cast<int>(std::lround(height_ / TwipsPerPixel)) - mh;
-    d->w->move(static_cast<int>(std::lround(left_ / TwipsPerPixel)), static_cast<int>(std::lround(top_ / TwipsPerPixel)));
+    d->w->move(static_cast<int>(std::lround(left_ / TwipsPerPixel)),
+               static_cast<int>(std::lround(top_ / TwipsPerPixel)));
     d->w->resize(std::max(1, w), std::max(1, h));
 }
 

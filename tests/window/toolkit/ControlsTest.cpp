@@ -189,8 +189,8 @@ TEST_F(Fixture, LightChildTakesThePressAndKeepsTheMouseUntilRelease) {
     QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
     QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
     ASSERT_EQ(4u, log.size());
-    EXPECT_EQ("imgDown 1 1 120,240", log[0]);   // twips inside the picture
-    EXPECT_EQ("imgMove 1 1 2400,2400", log[1]); // outside it, still captured
+    EXPECT_EQ("imgDown 1 1 120,240", log[0]);    // twips inside the picture
+    EXPECT_EQ("imgMove 1 1 2400,2400", log[1]);  // outside it, still captured
     EXPECT_EQ("imgUp 1 0 2400,2400", log[2]);
     EXPECT_EQ("formDown 2 0 240,360", log[3]);
 }
@@ -257,7 +257,9 @@ TEST_F(Fixture, KeyPreviewSeesTheKeyBeforeTheFocusedBoxAndOnlyOnce) {
     TextBox box(&win, "Box");
     box.Move(0, 0, 1200, 300);
     std::vector<std::string> log;
-    win.KeyPress = [&](int ascii) { log.push_back("form " + std::to_string(ascii) + " text=" + box.Text().toStdString()); };
+    win.KeyPress = [&](int ascii) {
+        log.push_back("form " + std::to_string(ascii) + " text=" + box.Text().toStdString());
+    };
     box.KeyUp = [&](int, int) { log.push_back("up text=" + box.Text().toStdString()); };
     QTest::keyClick(box.widget(), ',');
     ASSERT_EQ(2u, log.size());

@@ -34,7 +34,7 @@ const ValCase kValCases[] = {
     {"abc", 0.0},
     {"", 0.0},
     {"-1.5E+3", -1500.0},
-    {"1e", 1.0},          // an "e" without digits is not part of the number
+    {"1e", 1.0},  // an "e" without digits is not part of the number
     {"1e+", 1.0},
     {"2E-x", 2.0},
     {".5", 0.5},
@@ -44,17 +44,17 @@ const ValCase kValCases[] = {
     {"-", 0.0},
     {"+7", 7.0},
     {"\t 3", 3.0},
-    {"1,5", 1.0},         // "," is never a decimal point
+    {"1,5", 1.0},  // "," is never a decimal point
     {"1.5.5", 1.5},
     {"1 2", 1.0},
     {"--5", 0.0},
     {"6.674E-11", 6.674e-11},
     {"12e3x", 12000.0},
-    {"0x1A", 0.0},        // no hex
-    {"inf", 0.0},         // no infinities or NaN
+    {"0x1A", 0.0},  // no hex
+    {"inf", 0.0},   // no infinities or NaN
     {"-infinity", 0.0},
     {"nan", 0.0},
-    {"1e-400", 0.0},      // too small for a double: 0
+    {"1e-400", 0.0},  // too small for a double: 0
     {"0.1", 0.1},
     {"0.30000000000000004", 0.30000000000000004},
     {"9007199254740993", 9007199254740992.0},  // halfway between two doubles: to even
@@ -106,9 +106,8 @@ struct CIntCase {
 void PrintTo(const CIntCase& c, std::ostream* os) { *os << c.value; }
 
 const CIntCase kCIntCases[] = {
-    {0.5, 0},         {1.5, 2},          {2.5, 2},          {-2.5, -2},       {-0.5, 0},
-    {3.49, 3},        {-3.51, -4},       {32767.4, 32767},  {32766.5, 32766}, {-32768.5, -32768},
-    {-32767.5, -32768}, {4999.999, 5000},
+    {0.5, 0},    {1.5, 2},         {2.5, 2},         {-2.5, -2},         {-0.5, 0},          {3.49, 3},
+    {-3.51, -4}, {32767.4, 32767}, {32766.5, 32766}, {-32768.5, -32768}, {-32767.5, -32768}, {4999.999, 5000},
 };
 
 class CIntTest : public ::testing::TestWithParam<CIntCase> {};

@@ -157,8 +157,10 @@ TEST_F(QtDialogsTest, InputBoxAnswers) {
 TEST(Settings, StoreLivesInThePrivateConfigFolder) {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_FALSE(config.isEmpty());
-    tk::SaveSetting(QStringLiteral("Halvex"), QStringLiteral("ToolkitTest"), QStringLiteral("Where"), QStringLiteral("here"));
-    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Halvex"), QStringLiteral("Halvex"));
+    tk::SaveSetting(QStringLiteral("Halvex"), QStringLiteral("ToolkitTest"), QStringLiteral("Where"),
+                    QStringLiteral("here"));
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Halvex"),
+                          QStringLiteral("Halvex"));
     EXPECT_TRUE(store.fileName().startsWith(config + QLatin1Char('/'))) << store.fileName().toStdString();
     EXPECT_TRUE(QFileInfo::exists(store.fileName()));
 }
@@ -189,7 +191,8 @@ TEST(Pump, RunsPendingEventsThenReturns) {
     bool posted = false;
     QTimer::singleShot(0, [&] { ++timers; });
     QTimer::singleShot(0, [&] { ++timers; });
-    QMetaObject::invokeMethod(qApp, [&] { posted = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { posted = true; }, Qt::QueuedConnection);
     tk::DoEvents();
     EXPECT_EQ(timers, 2);
     EXPECT_TRUE(posted);

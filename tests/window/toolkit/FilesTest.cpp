@@ -206,13 +206,16 @@ TEST_F(FilesTest, BinaryValuesAreLittleEndian) {
     w.Double(1.0);
     w.Double(-2.0);
     w.Close();
-    EXPECT_EQ(Slurp(path), QByteArray::fromHex("ffff" "0201" "000000000000f03f" "00000000000000c0"));
+    EXPECT_EQ(Slurp(path), QByteArray::fromHex("ffff"
+                                               "0201"
+                                               "000000000000f03f"
+                                               "00000000000000c0"));
 }
 
 TEST_F(FilesTest, BinaryValuesRoundTrip) {
     const std::int16_t shorts[] = {0, 1, -1, 11, 32767, -32768, 20000};
-    const double doubles[] = {0.0, -0.0, 1.5, 384400000.0, 6.674e-11, 5e-324, DBL_MAX,
-                              std::numeric_limits<double>::infinity(), std::nan("")};
+    const double doubles[] = {
+        0.0, -0.0, 1.5, 384400000.0, 6.674e-11, 5e-324, DBL_MAX, std::numeric_limits<double>::infinity(), std::nan("")};
     const QString path = At("values.hvs");
     tk::BinaryWriter w(path, true);
     for (auto s : shorts) w.Int16(s);
@@ -338,15 +341,15 @@ TEST_P(SafeNameTest, RefusesWhatCannotBeAPlainFileName) {
     EXPECT_EQ(tk::IsSafeFileName(QString::fromUtf8(GetParam().name)), GetParam().safe) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, SafeNameTest,
-    ::testing::Values(NameCase{"Current", true}, NameCase{"Last Program Session", true}, NameCase{"Orbit 2.5", true},
-                      NameCase{"J\xC3\xBCrgen", true}, NameCase{".hidden", true}, NameCase{"", false},
-                      NameCase{"a/b", false}, NameCase{"a\\b", false}, NameCase{"..", false},
-                      NameCase{"a..b", false}, NameCase{"tab\there", false}, NameCase{"new\nline", false},
-                      NameCase{"del\x7f", false}, NameCase{"c1\xC2\x85", false}, NameCase{"a:b", false},
-                      NameCase{"a*b", false}, NameCase{"a?b", false}, NameCase{"a\"b", false},
-                      NameCase{"a<b", false}, NameCase{"a>b", false}, NameCase{"a|b", false},
-                      NameCase{"a,b", false}));
+INSTANTIATE_TEST_SUITE_P(Names, SafeNameTest,
+                         ::testing::Values(NameCase{"Current", true}, NameCase{"Last Program Session", true},
+                                           NameCase{"Orbit 2.5", true}, NameCase{"J\xC3\xBCrgen", true},
+                                           NameCase{".hidden", true}, NameCase{"", false}, NameCase{"a/b", false},
+                                           NameCase{"a\\b", false}, NameCase{"..", false}, NameCase{"a..b", false},
+                                           NameCase{"tab\there", false}, NameCase{"new\nline", false},
+                                           NameCase{"del\x7f", false}, NameCase{"c1\xC2\x85", false},
+                                           NameCase{"a:b", false}, NameCase{"a*b", false}, NameCase{"a?b", false},
+                                           NameCase{"a\"b", false}, NameCase{"a<b", false}, NameCase{"a>b", false},
+                                           NameCase{"a|b", false}, NameCase{"a,b", false}));
 
 }  // namespace

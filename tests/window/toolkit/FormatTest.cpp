@@ -20,27 +20,18 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.expected; }
 // ---- "0.0000E+00"
 
 const Case kSciCases[] = {
-    {384400000.0, "3.8440E+08"},
-    {0.0, "0.0000E+00"},
-    {-0.0, "0.0000E+00"},
-    {-1083.25, "-1.0833E+03"},   // exact tie: away from zero
-    {1.03125, "1.0313E+00"},     // exact tie
-    {-1.03125, "-1.0313E+00"},
-    {2.00005, "2.0000E+00"},     // binary value lies just below the half
-    {0.000123455, "1.2345E-04"}, // likewise
-    {1.23455, "1.2346E+00"},     // binary value lies just above the half
-    {1e50, "1.0000E+50"},
-    {9.99995, "1.0000E+01"},     // rounds up into the next power of ten
-    {-9.99995, "-1.0000E+01"},
-    {99999.5, "1.0000E+05"},
-    {1e-300, "1.0000E-300"},
-    {1e300, "1.0000E+300"},
-    {1.2345678e-5, "1.2346E-05"},
-    {6.674e-11, "6.6740E-11"},
-    {1.0, "1.0000E+00"},
-    {5.972e24, "5.9720E+24"},
-    {DBL_MAX, "1.7977E+308"},
-    {4.9406564584124654e-324, "4.9407E-324"},
+    {384400000.0, "3.8440E+08"},  {0.0, "0.0000E+00"},
+    {-0.0, "0.0000E+00"},         {-1083.25, "-1.0833E+03"},  // exact tie: away from zero
+    {1.03125, "1.0313E+00"},                                  // exact tie
+    {-1.03125, "-1.0313E+00"},    {2.00005, "2.0000E+00"},    // binary value lies just below the half
+    {0.000123455, "1.2345E-04"},                              // likewise
+    {1.23455, "1.2346E+00"},                                  // binary value lies just above the half
+    {1e50, "1.0000E+50"},         {9.99995, "1.0000E+01"},    // rounds up into the next power of ten
+    {-9.99995, "-1.0000E+01"},    {99999.5, "1.0000E+05"},
+    {1e-300, "1.0000E-300"},      {1e300, "1.0000E+300"},
+    {1.2345678e-5, "1.2346E-05"}, {6.674e-11, "6.6740E-11"},
+    {1.0, "1.0000E+00"},          {5.972e24, "5.9720E+24"},
+    {DBL_MAX, "1.7977E+308"},     {4.9406564584124654e-324, "4.9407E-324"},
 };
 
 class FormatSciTest : public ::testing::TestWithParam<Case> {};
@@ -55,15 +46,15 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatSciTest, ::testing::ValuesIn(kSciCases));
 
 const Case kTwoDecimalCases[] = {
     {86160.0 / 86164.0, "1.00"},
-    {0.125, "0.13"},    // exact tie: away from zero
+    {0.125, "0.13"},  // exact tie: away from zero
     {-0.125, "-0.13"},
     {0.375, "0.38"},
-    {0.005, "0.01"},    // binary 0.005 lies just above the half
-    {1.005, "1.00"},    // binary 1.005 lies just below it
+    {0.005, "0.01"},  // binary 0.005 lies just above the half
+    {1.005, "1.00"},  // binary 1.005 lies just below it
     {2.675, "2.67"},
     {0.0, "0.00"},
     {-0.0, "0.00"},
-    {-0.001, "0.00"},   // rounds to zero: no sign
+    {-0.001, "0.00"},  // rounds to zero: no sign
     {99.999, "100.00"},
     {1234567.891, "1234567.89"},
     {1e-300, "0.00"},
@@ -132,14 +123,11 @@ TEST_P(FormatDateTest, MonthDayYearAnd24HourTime) {
     EXPECT_EQ(tk::FormatDate(c.when, QString::fromLatin1(c.pattern)).toStdString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatDateTest,
-                         ::testing::Values(DateCase{kMarch, "mm-dd-yy ", "03-05-26 "},
-                                           DateCase{kMarch, "hh-mm-ss", "14-07-09"},
-                                           DateCase{kMarch, "mm-dd-yy hh-mm-ss", "03-05-26 14-07-09"},
-                                           DateCase{kMarch, "yyyy", "2026"},
-                                           DateCase{kNewYearsEve, "mm-dd-yy ", "12-31-99 "},
-                                           DateCase{kNewYearsEve, "hh-mm-ss", "23-59-58"},
-                                           DateCase{kMidnight, "hh-mm-ss", "00-00-00"},
-                                           DateCase{kMidnight, "mm-dd-yy", "01-02-30"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatDateTest,
+    ::testing::Values(DateCase{kMarch, "mm-dd-yy ", "03-05-26 "}, DateCase{kMarch, "hh-mm-ss", "14-07-09"},
+                      DateCase{kMarch, "mm-dd-yy hh-mm-ss", "03-05-26 14-07-09"}, DateCase{kMarch, "yyyy", "2026"},
+                      DateCase{kNewYearsEve, "mm-dd-yy ", "12-31-99 "}, DateCase{kNewYearsEve, "hh-mm-ss", "23-59-58"},
+                      DateCase{kMidnight, "hh-mm-ss", "00-00-00"}, DateCase{kMidnight, "mm-dd-yy", "01-02-30"}));
 
 }  // namespace
