@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "../tests/core/PlainStep.h"
-#include "../tests/core/Scenarios.h"
 #include "core/Core.h"
 #include "core/Host.h"
 #include "core/Step.h"
+#include "support/core/PlainStep.h"
+#include "support/core/Scenarios.h"
 
 namespace halvex {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/Core.h"
 #include "core/Host.h"
 #include "display/Display.h"
-#include "window/Form.h"
 #include "window/Wiring.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Pump.h"
 
@@ -98,7 +98,7 @@ public:
 void BM_PassDisplayBound(benchmark::State& state) {
     auto form = StartedProgram();
     PausingHost pausing;
-    Host* const windowHost = &host();
+    Host* const windowHost = &CurrentHost();
     SetHost(&pausing);
     form->CoarseTimerScroll->setValue(1);  // one integration step per pass: the display sets the pace
     constexpr int PassesPerRun = 100;

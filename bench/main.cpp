@@ -1,10 +1,7 @@
 // Benchmark entry: a Qt application on the offscreen platform with a private HOME and no real dialogs.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include "../tests/PrivateEnvironment.h"
+#include "support/PrivateEnvironment.h"
 #include "window/toolkit/Dialogs.h"
 
 namespace {
@@ -23,11 +20,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    halvex::test::UsePrivateEnvironment(home.path());
-    QApplication app(argc, argv);
-    halvex::test::NameApplication();
-    QuietDialogs quiet(home.path() + "/Halvex/");
+    halvex::test::PrivateRun run(argc, argv);
+    QuietDialogs quiet(run.Home() + "/Halvex/");
     tk::SetDialogs(&quiet);
 
     benchmark::Initialize(&argc, argv);

@@ -2,13 +2,17 @@
 #pragma once
 
 #include <cmath>
+#include <exception>
 
 #include "core/State.h"
 
 namespace halvex::detail {
 
-// Thrown by a failing operation; caught by the procedure that started the computation.
-struct ArithmeticFailure {};
+// Thrown by a failing operation; caught by the procedure that started the computation. A std::exception, so
+// that one escaping by mistake still reaches the window's last guard rather than ending the program.
+struct ArithmeticFailure : std::exception {
+    const char* what() const noexcept override { return "arithmetic failure"; }
+};
 
 // A double whose every operation is checked as it happens, so a failure stops before the next store.
 struct Checked {

@@ -10,7 +10,7 @@ Host* installed = nullptr;
 
 void SetHost(Host* h) { installed = h; }
 
-Host& host() {
+Host& CurrentHost() {
     if (!installed) throw std::logic_error("no host installed");
     return *installed;
 }

@@ -25,6 +25,6 @@ public:
 
 // The window installs its host at start-up; tests install their own.
 void SetHost(Host* host);
-Host& host();
+Host& CurrentHost();
 
 }  // namespace halvex

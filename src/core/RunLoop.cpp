@@ -4,6 +4,7 @@
 
 #include "core/Core.h"
 #include "core/Host.h"
+#include "core/Record.h"
 #include "core/Step.h"
 
 namespace halvex {
@@ -15,7 +16,7 @@ constexpr int KeptFrom = 2001;
 constexpr int ResumeAt = HistoryRecords - KeptFrom + 2;  // 18001
 
 void PauseAfterFailure() {
-    host().MsgBox(CalculationExplodedText);
+    CurrentHost().MsgBox(CalculationExplodedText);
     Start_Click();
 }
 
@@ -25,11 +26,11 @@ void EndRun(StepOutcome o) {
         case StepOutcome::Failure: PauseAfterFailure(); break;
         case StepOutcome::QuadrantStop:
             Start_Click();
-            host().UpdateDisplays();
+            CurrentHost().UpdateDisplays();
             break;
         default:  // a collision
             Start_Click();
-            host().MsgBox(CollisionText(o));
+            CurrentHost().MsgBox(CollisionText(o));
             break;
     }
 }
@@ -47,18 +48,17 @@ bool RecordPass() {
     }
     S.HistIndex = static_cast<std::int16_t>(index);
     HistoryRecord& r = S.History[index];
-    // Columns 19 and 20 are never computed; a fresh record must not inherit them from a loaded file's record.
-    r = HistoryRecord{elapsed,  S.EarthX, S.EarthY, S.EarthVx, S.EarthVy, S.MoonX, S.MoonY,
-                      S.MoonVx, S.MoonVy, S.SatX,   S.SatY,    S.SatVx,   S.SatVy, S.DistEM,
-                      S.DistES, S.DistMS, S.FgEM,   S.FgES,    S.FgMS,    0,       0};
+    // The spare columns are never computed; a fresh record must not inherit them from a loaded file's record.
+    r = HistoryRecord{};
+    WriteRecord(S, elapsed, r);
     return true;
 }
 
 void SetPlaybackFill() {
     const float track = S.PlaybackTrackLength;
     // A pause during the pump shows the whole track; otherwise the fill shows how much of History is used.
-    host().SetPlaybackFillWidth(S.Running ? track * static_cast<float>(S.HistIndex) / static_cast<float>(HistoryRecords)
-                                          : track);
+    CurrentHost().SetPlaybackFillWidth(
+        S.Running ? track * static_cast<float>(S.HistIndex) / static_cast<float>(HistoryRecords) : track);
 }
 
 }  // namespace
@@ -77,8 +77,8 @@ void RunSimulation() {
                 return;
             }
         }
-        host().UpdateDisplays();
-        host().DoEvents();
+        CurrentHost().UpdateDisplays();
+        CurrentHost().DoEvents();
         // The window is closing: nothing may touch it any more.
         if (S.ShuttingDown) return;
         if (!RecordPass()) {

@@ -1,7 +1,7 @@
 // Sizes and places the pictures of the bodies and the Sun, and the ideal-orbit circle, by the mapping.
 #include "display/Display.h"
 #include "display/Mapping.h"
-#include "window/Form.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 
 namespace halvex {

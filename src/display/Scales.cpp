@@ -6,7 +6,8 @@
 
 #include "core/State.h"
 #include "display/Display.h"
-#include "window/Form.h"
+#include "display/Docking.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Convert.h"
 
@@ -14,11 +15,9 @@ namespace halvex {
 
 namespace {
 
-// Twips. The one margin serves as the strip's right margin, where the scale bar starts (and so the zoom
-// limit), the Orbit Data panel's right margin and the playback panel's left.
-constexpr float Margin = 100;
-constexpr float StripBottomMargin = 470;
-constexpr float Gap = 50;                  // between icons, and between the strip and the panels docked above it
+using docking::Margin;
+using docking::StripBottomMargin;
+using docking::StripGap;
 constexpr double BarMetres = 100000000.0;  // what the scale bar stands for at factor 1
 constexpr double BarKilometres = 100000.0;
 
@@ -148,8 +147,8 @@ void ArrangeLegendAndPanels() {
         float top;
     };
     const Icon icons[] = {
-        {f.ClockImage, 0, -10}, {f.ScreenImage, Gap, 0}, {f.GraphImage, Gap, 40},
-        {f.PlayImage, Gap, 20}, {f.SatImage, Gap, 0},    {f.SunImage, 0, 20},
+        {f.ClockImage, 0, -10},      {f.ScreenImage, StripGap, 0}, {f.GraphImage, StripGap, 40},
+        {f.PlayImage, StripGap, 20}, {f.SatImage, StripGap, 0},    {f.SunImage, 0, 20},
     };
     float right = stripWidth;
     for (const Icon& i : icons) {
@@ -161,7 +160,7 @@ void ArrangeLegendAndPanels() {
     // The Timing and Scales panels share the place above the strip's right end.
     for (tk::Frame* panel : {f.TimingParametersFrame, f.ScaleParametersFrame}) {
         panel->setLeft(stripWidth - panel->Width());
-        panel->setTop(strip.Top() - panel->Height() - Gap);
+        panel->setTop(strip.Top() - panel->Height() - StripGap);
     }
     f.OrbitAnalysisFrame->setTop(f.MenuFrame->Top() + f.MenuFrame->Height());
     f.OrbitAnalysisFrame->setLeft(W - f.OrbitAnalysisFrame->Width() - Margin);

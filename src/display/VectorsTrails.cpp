@@ -3,7 +3,7 @@
 
 #include "display/Display.h"
 #include "display/Mapping.h"
-#include "window/Form.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 
 namespace halvex {

@@ -1,9 +1,8 @@
 // Condition sets: the item table, saving the start conditions and applying a set to the state and the controls.
 #include "scenario/Conditions.h"
 
-#include <exception>
-
 #include "core/Core.h"
+#include "core/Record.h"
 #include "display/Display.h"
 #include "scenario/Scenario.h"
 #include "window/toolkit/Controls.h"
@@ -20,58 +19,58 @@ namespace {
 
 constexpr const char* NotUsed = "(not used)";
 
-constexpr ConditionItem var(const char* key, double SimState::*v) { return {key, ItemKind::Variable, v}; }
-constexpr ConditionItem bar(const char* key, tk::ScrollBar* Form::*s) { return {key, ItemKind::Scroll, nullptr, s}; }
-constexpr ConditionItem box(const char* key, tk::CheckBox* Form::*c) {
+constexpr ConditionItem Var(const char* key, double SimState::*v) { return {key, ItemKind::Variable, v}; }
+constexpr ConditionItem Bar(const char* key, tk::ScrollBar* Form::*s) { return {key, ItemKind::Scroll, nullptr, s}; }
+constexpr ConditionItem Box(const char* key, tk::CheckBox* Form::*c) {
     return {key, ItemKind::Check, nullptr, nullptr, c};
 }
-constexpr ConditionItem unused() { return {NotUsed, ItemKind::Unused}; }
+constexpr ConditionItem Unused() { return {NotUsed, ItemKind::Unused}; }
 
 }  // namespace
 
 // clang-format off
 const std::array<ConditionItem, ConditionItemCount> ConditionItems = {{
     {"Filename=", ItemKind::Name},
-    var("G=", &SimState::G),
-    bar("ScreenScaleScroll.Value=", &Form::ScreenScaleScroll),
-    var("ScreenScale=", &SimState::ScreenScale),
-    bar("PlanetScaleScroll.Value=", &Form::PlanetScaleScroll),
-    bar("SatelliteScaleScroll.Value=", &Form::SatelliteScaleScroll),
-    bar("CoarseTimerScroll.Value=", &Form::CoarseTimerScroll),
-    bar("FineTimerScroll.Value=", &Form::FineTimerScroll),
-    box("EnableSatelliteCheck.Value=", &Form::EnableSatelliteCheck),
-    box("ShowVectorsCheck.Value=", &Form::ShowVectorsCheck),
-    box("ShowPresetsCheck.Value=", &Form::ShowPresetsCheck),
-    box("LeaveTrailCheck.Value=", &Form::LeaveTrailCheck),
-    var("OriginX=", &SimState::OriginX),
-    var("OriginY=", &SimState::OriginY),
-    var("SatLaunchTime=", &SimState::SatLaunchTime),
-    box("EnableSunCheck.Value=", &Form::EnableSunCheck),
-    unused(), unused(), unused(), unused(), unused(),  // 16 to 20
-    var("MassEarth=", &SimState::MassEarth),
-    var("RadiusEarth=", &SimState::RadiusEarth),
-    var("EarthX=", &SimState::EarthX),
-    var("EarthY=", &SimState::EarthY),
-    var("EarthVx=", &SimState::EarthVx),
-    var("EarthVy=", &SimState::EarthVy),
-    unused(), unused(), unused(), unused(),  // 27 to 30
-    var("MassMoon=", &SimState::MassMoon),
-    var("RadiusMoon=", &SimState::RadiusMoon),
-    var("MoonX=", &SimState::MoonX),
-    var("MoonY=", &SimState::MoonY),
-    var("MoonVx=", &SimState::MoonVx),
-    var("MoonVy=", &SimState::MoonVy),
-    unused(), unused(), unused(), unused(),  // 37 to 40
-    var("MassSat=", &SimState::MassSat),
-    var("RadiusSat=", &SimState::RadiusSat),
-    var("SatX=", &SimState::SatX),
-    var("SatY=", &SimState::SatY),
-    var("SatVx=", &SimState::SatVx),
-    var("SatVy=", &SimState::SatVy),
-    var("MassSun=", &SimState::MassSun),
-    var("RadiusSun=", &SimState::RadiusSun),
-    var("SunX=", &SimState::SunX),
-    var("SunY=", &SimState::SunY),
+    Var("G=", &SimState::G),
+    Bar("ScreenScaleScroll.Value=", &Form::ScreenScaleScroll),
+    Var("ScreenScale=", &SimState::ScreenScale),
+    Bar("PlanetScaleScroll.Value=", &Form::PlanetScaleScroll),
+    Bar("SatelliteScaleScroll.Value=", &Form::SatelliteScaleScroll),
+    Bar("CoarseTimerScroll.Value=", &Form::CoarseTimerScroll),
+    Bar("FineTimerScroll.Value=", &Form::FineTimerScroll),
+    Box("EnableSatelliteCheck.Value=", &Form::EnableSatelliteCheck),
+    Box("ShowVectorsCheck.Value=", &Form::ShowVectorsCheck),
+    Box("ShowPresetsCheck.Value=", &Form::ShowPresetsCheck),
+    Box("LeaveTrailCheck.Value=", &Form::LeaveTrailCheck),
+    Var("OriginX=", &SimState::OriginX),
+    Var("OriginY=", &SimState::OriginY),
+    Var("SatLaunchTime=", &SimState::SatLaunchTime),
+    Box("EnableSunCheck.Value=", &Form::EnableSunCheck),
+    Unused(), Unused(), Unused(), Unused(), Unused(),  // 16 to 20
+    Var("MassEarth=", &SimState::MassEarth),
+    Var("RadiusEarth=", &SimState::RadiusEarth),
+    Var("EarthX=", &SimState::EarthX),
+    Var("EarthY=", &SimState::EarthY),
+    Var("EarthVx=", &SimState::EarthVx),
+    Var("EarthVy=", &SimState::EarthVy),
+    Unused(), Unused(), Unused(), Unused(),  // 27 to 30
+    Var("MassMoon=", &SimState::MassMoon),
+    Var("RadiusMoon=", &SimState::RadiusMoon),
+    Var("MoonX=", &SimState::MoonX),
+    Var("MoonY=", &SimState::MoonY),
+    Var("MoonVx=", &SimState::MoonVx),
+    Var("MoonVy=", &SimState::MoonVy),
+    Unused(), Unused(), Unused(), Unused(),  // 37 to 40
+    Var("MassSat=", &SimState::MassSat),
+    Var("RadiusSat=", &SimState::RadiusSat),
+    Var("SatX=", &SimState::SatX),
+    Var("SatY=", &SimState::SatY),
+    Var("SatVx=", &SimState::SatVx),
+    Var("SatVy=", &SimState::SatVy),
+    Var("MassSun=", &SimState::MassSun),
+    Var("RadiusSun=", &SimState::RadiusSun),
+    Var("SunX=", &SimState::SunX),
+    Var("SunY=", &SimState::SunY),
 }};
 // clang-format on
 
@@ -100,42 +99,23 @@ enum class Reading {
     ReadBack,  // default conditions: the number read back from the stored value's text form
 };
 
-double storedNumber(const ConditionValue& cell) {
+double StoredNumber(const ConditionValue& cell) {
     if (const auto* i = std::get_if<std::int16_t>(&cell)) return *i;
     if (const auto* d = std::get_if<double>(&cell)) return *d;
     if (const auto* t = std::get_if<QString>(&cell)) return tk::Val(*t);
     return 0;
 }
 
-QString textForm(const ConditionValue& cell) {
+QString TextForm(const ConditionValue& cell) {
     if (const auto* i = std::get_if<std::int16_t>(&cell)) return QString::fromStdString(tk::NumberText(*i));
     if (const auto* d = std::get_if<double>(&cell)) return QString::fromStdString(tk::NumberText(*d));
     if (const auto* t = std::get_if<QString>(&cell)) return *t;
     return {};
 }
 
+// Record 1 becomes the state just applied, at its time; the spare columns keep what they held.
 void RestartHistory() {
-    HistoryRecord& r = S.History[1];
-    const double values[19] = {double(S.TimeStep) * double(S.StepCount),
-                               S.EarthX,
-                               S.EarthY,
-                               S.EarthVx,
-                               S.EarthVy,
-                               S.MoonX,
-                               S.MoonY,
-                               S.MoonVx,
-                               S.MoonVy,
-                               S.SatX,
-                               S.SatY,
-                               S.SatVx,
-                               S.SatVy,
-                               S.DistEM,
-                               S.DistES,
-                               S.DistMS,
-                               S.FgEM,
-                               S.FgES,
-                               S.FgMS};
-    for (int c = 0; c < 19; ++c) r[c] = values[c];  // columns 19 and 20 keep what they held
+    WriteRecord(S, double(S.TimeStep) * double(S.StepCount), S.History[1]);
     S.HistIndex = 1;
 }
 
@@ -146,7 +126,7 @@ void ApplySet(int set, Reading reading, const QString& failureMessage) {
         for (int k : AppliedItems) {
             const ConditionItem& item = ConditionItems[k];
             const ConditionValue& cell = Conditions[set][k];
-            const double number = reading == Reading::ReadBack ? tk::Val(textForm(cell)) : storedNumber(cell);
+            const double number = reading == Reading::ReadBack ? tk::Val(TextForm(cell)) : StoredNumber(cell);
             if (item.kind == ItemKind::Variable)
                 S.*item.variable = number;
             else
@@ -159,7 +139,7 @@ void ApplySet(int set, Reading reading, const QString& failureMessage) {
         S.EditingParam = -1;
         UpdateDisplays();
         RestartHistory();
-    } catch (const std::exception&) {
+    } catch (const tk::Failure&) {
         if (!failureMessage.isEmpty()) tk::MsgBox(failureMessage);
     }
 }

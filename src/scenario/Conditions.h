@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "core/State.h"
-#include "window/Form.h"
+#include "window/form/Form.h"
 
 namespace halvex {
 

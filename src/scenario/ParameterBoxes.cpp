@@ -5,7 +5,7 @@
 #include "core/ParameterBoxes.h"
 #include "display/Display.h"
 #include "scenario/Scenario.h"
-#include "window/Form.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Convert.h"
 

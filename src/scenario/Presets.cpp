@@ -1,11 +1,10 @@
 // Preset files: the list, reading a preset into the condition sets, saving and deleting presets.
-#include <exception>
 #include <vector>
 
 #include "scenario/Conditions.h"
 #include "scenario/PresetLines.h"
 #include "scenario/Scenario.h"
-#include "window/Form.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Convert.h"
 #include "window/toolkit/Dialogs.h"
@@ -15,9 +14,6 @@ namespace halvex {
 
 namespace {
 
-// The real file name behind each item of the list, whose items show the names without ".txt".
-std::vector<QString> listedFiles;
-
 QString PresetFolder() { return tk::JoinPath(QString::fromStdString(S.DiscPath), QStringLiteral("Presets/")); }
 
 // The folder already ends with "/"; a listed file's name is used exactly as the folder gave it.
@@ -26,9 +22,10 @@ QString PresetPath(const QString& fileName) { return PresetFolder() + fileName; 
 // The selected item's file, or its text with ".txt" when the list was not filled from the folder.
 QString SelectedFile() {
     const tk::ComboBox& combo = *F().PresetCombo;
+    const std::vector<QString>& files = F().state.PresetFiles;
     const int i = combo.ListIndex();
-    if (i >= 0 && i < static_cast<int>(listedFiles.size())) {
-        const QString& file = listedFiles[static_cast<size_t>(i)];
+    if (i >= 0 && i < static_cast<int>(files.size())) {
+        const QString& file = files[static_cast<size_t>(i)];
         if (file.left(file.size() - 4) == combo.Text()) return file;
     }
     return combo.Text() + QStringLiteral(".txt");
@@ -59,7 +56,7 @@ bool ReadPreset(const QString& fileName, const QString& name) {
         Conditions[LinesSet] = lines;
         Conditions[PresetSet] = values;
         return true;
-    } catch (const std::exception&) {
+    } catch (const tk::Failure&) {
         tk::MsgBox(QStringLiteral("Bad Preset File. ") + name + QStringLiteral(" not loaded."));
         return false;
     }
@@ -83,7 +80,7 @@ void WritePreset(const QString& name, bool askBeforeReplacing) {
         tk::TextWriter writer(path);
         for (const QString& line : lines) writer.WriteLine(line);
         writer.Commit();
-    } catch (const std::exception&) {
+    } catch (const tk::Failure&) {
         tk::MsgBox(notSaved);
     }
 }
@@ -96,17 +93,18 @@ void LoadPresetCombo() {
     files.Pattern = QStringLiteral("*.txt");
     try {
         files.Refresh();
-    } catch (const std::exception&) {
+    } catch (const tk::Failure&) {
         tk::MsgBox(QStringLiteral("No presets loaded."));
         return;
     }
     tk::ComboBox& combo = *F().PresetCombo;
+    std::vector<QString>& listed = F().state.PresetFiles;
     combo.Clear();
-    listedFiles.clear();
+    listed.clear();
     for (int i = 0; i < files.ListCount(); ++i) {
         const QString file = files.List(i);
         combo.AddItem(file.left(file.size() - 4));
-        listedFiles.push_back(file);
+        listed.push_back(file);
     }
 }
 
@@ -143,7 +141,7 @@ void DeleteCurrentPreset_Click() {
         return;
     try {
         tk::DeleteFile(PresetPath(SelectedFile()));
-    } catch (const std::exception&) {
+    } catch (const tk::Failure&) {
         tk::MsgBox(QStringLiteral("Preset not deleted..."));
     }
     LoadPresetCombo();

@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "core/State.h"
-#include "window/Form.h"
 #include "window/Wiring.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 
 namespace halvex {

@@ -24,7 +24,7 @@ namespace {
 
 // Written to a temporary file and renamed into place, so a failed copy leaves no half file that
 // would later read as a damaged preset or picture.
-bool copyFile(const QString& source, const QString& target) {
+bool CopyFile(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = in.readAll();
@@ -53,7 +53,7 @@ bool InstallShippedContent(const QString& folder, const QString& from) {
         const QString source = it.next();
         const QString target = tk::JoinPath(folder, source.mid(from.size() + 1));
         if (QFileInfo::exists(target)) continue;  // what is there is the user's
-        if (!QDir().mkpath(QFileInfo(target).path()) || !copyFile(source, target)) ok = false;
+        if (!QDir().mkpath(QFileInfo(target).path()) || !CopyFile(source, target)) ok = false;
     }
     return ok;
 }

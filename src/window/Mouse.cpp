@@ -1,43 +1,23 @@
 // Mouse gestures on the scene: dragging the bodies, panning the view with the Earth, pointing a velocity.
-#include <QPointer>
-#include <QWidget>
 #include <cmath>
 #include <string>
 
 #include "core/Core.h"
 #include "display/Display.h"
 #include "display/Mapping.h"
-#include "window/Form.h"
 #include "window/Window.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 
 namespace halvex {
 
 namespace {
 
-// What the gestures remember between events. It lives as long as the main window: a new window
-// starts with nothing chosen, so a background press before any choice sets no velocity.
-struct Gesture {
-    std::string DragTarget;                 // "Earth", "Moon", "Sat", or "Origin" from a pan on; empty until chosen
-    double PanOffsetX = 0, PanOffsetY = 0;  // Earth picture's Left/Top minus the origin at the pan's press
-    double PanEarthX = 0, PanEarthY = 0;    // the Earth's world point at the pan's press
-    bool ResumeAfterPan = false;            // the pan paused a run, which its release resumes
-};
-
-Gesture& gesture() {
-    static Gesture g;
-    static QPointer<QWidget> owner;
-    QWidget* window = F().Halvex->widget();
-    if (owner != window) {
-        g = Gesture{};
-        owner = window;
-    }
-    return g;
-}
+Gesture& CurrentGesture() { return F().state.gesture; }
 
 // The body's world point from its picture's centre (the drawing's mapping inverted). A point that
 // is not finite stops here, keeping what was already stored.
-bool takeWorldPoint(const tk::Control& picture, double& bodyX, double& bodyY) {
+bool TakeWorldPoint(const tk::Control& picture, double& bodyX, double& bodyY) {
     const double x = WorldX(CentreX(picture));
     if (!std::isfinite(x)) return false;
     bodyX = x;
@@ -48,7 +28,7 @@ bool takeWorldPoint(const tk::Control& picture, double& bodyX, double& bodyY) {
 }
 
 // One geometry assignment in single precision; false when the value or the toolkit refuses it.
-bool assign(tk::Control& c, void (tk::Control::*set)(float), double value) {
+bool Assign(tk::Control& c, void (tk::Control::*set)(float), double value) {
     float v;
     if (!ToSingle(value, v)) return false;
     try {
@@ -61,18 +41,18 @@ bool assign(tk::Control& c, void (tk::Control::*set)(float), double value) {
 
 // Moves the picture so that the point grabbed at the press stays under the pointer, even when the run
 // loop has placed the picture elsewhere since the last move.
-bool follow(tk::Control& picture, float x, float y) {
-    return assign(picture, &tk::Control::setLeft, static_cast<double>(picture.Left()) - S.GrabX + x) &&
-           assign(picture, &tk::Control::setTop, static_cast<double>(picture.Top()) - S.GrabY + y);
+bool Follow(tk::Control& picture, float x, float y) {
+    return Assign(picture, &tk::Control::setLeft, static_cast<double>(picture.Left()) - S.GrabX + x) &&
+           Assign(picture, &tk::Control::setTop, static_cast<double>(picture.Top()) - S.GrabY + y);
 }
 
-void grab(float x, float y) {
+void Grab(float x, float y) {
     S.DragActive = true;
     S.GrabX = x;
     S.GrabY = y;
 }
 
-void recomputeAndRefresh() {
+void RecomputeAndRefresh() {
     ComputeForces();
     S.EditingParam = -1;
     UpdateDisplays();
@@ -80,8 +60,8 @@ void recomputeAndRefresh() {
 
 // Pointing: the chosen body's velocity is the pointer's offset from its picture's centre, 1 m/s per
 // twip, y upward. Nothing chosen yet, or a pan last, sets nothing. False ends the handler.
-bool pointVelocity(float x, float y) {
-    const Gesture& g = gesture();
+bool PointVelocity(float x, float y) {
+    const Gesture& g = CurrentGesture();
     Form& f = F();
     tk::Control* picture = nullptr;
     double *vx = nullptr, *vy = nullptr;
@@ -104,23 +84,23 @@ bool pointVelocity(float x, float y) {
 }
 
 // Distance in twips from the pointer to a picture's centre; not finite when the centre is not.
-double distanceTo(const tk::Control& picture, float x, float y) {
+double DistanceTo(const tk::Control& picture, float x, float y) {
     const double dx = static_cast<double>(x) - CentreX(picture);
     const double dy = static_cast<double>(y) - CentreY(picture);
     return std::sqrt(dx * dx + dy * dy);
 }
 
-void dragRelease(tk::Control& picture, double& bodyX, double& bodyY) {
-    const bool placed = takeWorldPoint(picture, bodyX, bodyY);
+void DragRelease(tk::Control& picture, double& bodyX, double& bodyY) {
+    const bool placed = TakeWorldPoint(picture, bodyX, bodyY);
     // The release always ends the gesture, or the picture would follow a pointer with no button held.
     S.DragActive = false;
-    if (placed) recomputeAndRefresh();
+    if (placed) RecomputeAndRefresh();
 }
 
-void dragMove(tk::Control& picture, double& bodyX, double& bodyY, float x, float y) {
+void DragMove(tk::Control& picture, double& bodyX, double& bodyY, float x, float y) {
     if (!S.DragActive) return;
-    if (!follow(picture, x, y) || !takeWorldPoint(picture, bodyX, bodyY)) return;
-    recomputeAndRefresh();
+    if (!Follow(picture, x, y) || !TakeWorldPoint(picture, bodyX, bodyY)) return;
+    RecomputeAndRefresh();
 }
 
 }  // namespace
@@ -128,34 +108,34 @@ void dragMove(tk::Control& picture, double& bodyX, double& bodyY, float x, float
 // The background: choose the strictly nearest body, then point its velocity.
 void Form_MouseDown(int, int, float x, float y) {
     Form& f = F();
-    const double dMoon = distanceTo(*f.Moon, x, y);
-    const double dEarth = distanceTo(*f.Earth, x, y);
+    const double dMoon = DistanceTo(*f.Moon, x, y);
+    const double dEarth = DistanceTo(*f.Earth, x, y);
     // A disabled satellite's hidden picture is never measured.
-    const double dSat = bool(S.SatelliteEnabled) ? distanceTo(*f.Satellite, x, y) : 1E+50;
+    const double dSat = bool(S.SatelliteEnabled) ? DistanceTo(*f.Satellite, x, y) : 1E+50;
     if (!std::isfinite(dMoon) || !std::isfinite(dEarth) || !std::isfinite(dSat)) return;
     // Strict comparisons: on a tie none holds and the last choice stays.
-    Gesture& g = gesture();
+    Gesture& g = CurrentGesture();
     if (dMoon < dEarth && dMoon < dSat) g.DragTarget = "Moon";
     if (dEarth < dMoon && dEarth < dSat) g.DragTarget = "Earth";
     if (dSat < dEarth && dSat < dMoon) g.DragTarget = "Sat";
-    if (!pointVelocity(x, y)) return;
+    if (!PointVelocity(x, y)) return;
     UpdateDisplays();
 }
 
 void Form_MouseMove(int button, int, float x, float y) {
     if (button == 0) return;
-    if (!pointVelocity(x, y)) return;
+    if (!PointVelocity(x, y)) return;
     UpdateDisplays();
 }
 
 void Form_MouseUp(int, int, float x, float y) {
-    if (!pointVelocity(x, y)) return;
+    if (!PointVelocity(x, y)) return;
     UpdateDisplays();
 }
 
 // The Earth: a drag, or with Shift alone a pan that carries the origin along and keeps the world still.
 void Earth_MouseDown(int, int shift, float x, float y) {
-    Gesture& g = gesture();
+    Gesture& g = CurrentGesture();
     if (shift == 1) {
         const tk::Image& earth = *F().Earth;
         g.DragTarget = "Origin";
@@ -177,17 +157,17 @@ void Earth_MouseDown(int, int shift, float x, float y) {
     } else {
         g.DragTarget = "Earth";
     }
-    grab(x, y);
+    Grab(x, y);
 }
 
 void Earth_MouseMove(int, int, float x, float y) {
     if (!S.DragActive) return;
-    const Gesture& g = gesture();
+    const Gesture& g = CurrentGesture();
     tk::Image& earth = *F().Earth;
     if (g.DragTarget == "Earth") {
-        if (!follow(earth, x, y) || !takeWorldPoint(earth, S.EarthX, S.EarthY)) return;
+        if (!Follow(earth, x, y) || !TakeWorldPoint(earth, S.EarthX, S.EarthY)) return;
     } else if (g.DragTarget == "Origin") {
-        if (!follow(earth, x, y)) return;
+        if (!Follow(earth, x, y)) return;
         S.EarthX = g.PanEarthX;
         S.EarthY = g.PanEarthY;
         const double originX = earth.Left() - g.PanOffsetX;
@@ -198,11 +178,11 @@ void Earth_MouseMove(int, int, float x, float y) {
         S.OriginY = originY;
         DrawIdealOrbit();
     }
-    recomputeAndRefresh();
+    RecomputeAndRefresh();
 }
 
 void Earth_MouseUp(int, int, float, float) {
-    const Gesture& g = gesture();
+    const Gesture& g = CurrentGesture();
     S.DragActive = false;
     if (g.DragTarget == "Origin") {
         S.EarthX = g.PanEarthX;
@@ -211,17 +191,17 @@ void Earth_MouseUp(int, int, float, float) {
         if (g.ResumeAfterPan) Start_Click();
     } else {
         // The forces are deliberately left as the last move computed them.
-        if (!takeWorldPoint(*F().Earth, S.EarthX, S.EarthY)) return;
+        if (!TakeWorldPoint(*F().Earth, S.EarthX, S.EarthY)) return;
     }
     UpdateDisplays();
 }
 
 // The Moon and the satellite: plain drags that never touch the pointing choice.
-void Moon_MouseDown(int, int, float x, float y) { grab(x, y); }
-void Moon_MouseMove(int, int, float x, float y) { dragMove(*F().Moon, S.MoonX, S.MoonY, x, y); }
-void Moon_MouseUp(int, int, float, float) { dragRelease(*F().Moon, S.MoonX, S.MoonY); }
-void Satellite_MouseDown(int, int, float x, float y) { grab(x, y); }
-void Satellite_MouseMove(int, int, float x, float y) { dragMove(*F().Satellite, S.SatX, S.SatY, x, y); }
-void Satellite_MouseUp(int, int, float, float) { dragRelease(*F().Satellite, S.SatX, S.SatY); }
+void Moon_MouseDown(int, int, float x, float y) { Grab(x, y); }
+void Moon_MouseMove(int, int, float x, float y) { DragMove(*F().Moon, S.MoonX, S.MoonY, x, y); }
+void Moon_MouseUp(int, int, float, float) { DragRelease(*F().Moon, S.MoonX, S.MoonY); }
+void Satellite_MouseDown(int, int, float x, float y) { Grab(x, y); }
+void Satellite_MouseMove(int, int, float x, float y) { DragMove(*F().Satellite, S.SatX, S.SatY, x, y); }
+void Satellite_MouseUp(int, int, float, float) { DragRelease(*F().Satellite, S.SatX, S.SatY); }
 
 }  // namespace halvex

@@ -1,37 +1,22 @@
 // The menu bar, the panels' close boxes, the legend icons, the Show Presets and Show Vectors boxes, and
 // dragging any panel.
-#include <QPointer>
-#include <QWidget>
 #include <array>
 
 #include "core/State.h"
 #include "display/Display.h"
-#include "window/Form.h"
+#include "display/Docking.h"
 #include "window/Window.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 
 namespace halvex {
 
 namespace {
 
-constexpr int MenuEntries = 5;
 constexpr int HelpEntry = 4;
-constexpr float LeftDock = 100;  // twips: menu panels from the window's left, Orbit Data from its right
-constexpr float PanelGap = 60;   // between panels docked side by side under the menu bar
-constexpr float StripGap = 50;   // between the legend strip and the panels docked above it
-
-// One flag per menu entry: set once the entry has opened its panel, so that a panel opened again shows
-// where it was left. A new window starts with none set.
-std::array<bool, MenuEntries>& PanelPlaced() {
-    static std::array<bool, MenuEntries> placed{};
-    static QPointer<QWidget> owner;
-    QWidget* window = F().Halvex->widget();
-    if (owner != window) {
-        placed = {};
-        owner = window;
-    }
-    return placed;
-}
+using docking::Margin;
+using docking::PanelGap;
+using docking::StripGap;
 
 // The panel of each close box, by index.
 tk::Frame* PanelOf(int index) {
@@ -71,13 +56,13 @@ void ToggleAboveStrip(tk::Frame& panel) {
 }  // namespace
 
 void MenuLabel_Click(int index) {
-    if (index < 0 || index >= MenuEntries) return;
+    if (index < 0 || index >= MenuEntryCount) return;
     Form& f = F();
-    std::array<bool, MenuEntries>& placed = PanelPlaced();
+    std::array<bool, MenuEntryCount>& placed = F().state.PanelPlaced;
     tk::Frame& control = *f.SimulationControlFrame;
     switch (index) {
         case 0:
-            if (!placed[0]) Dock(control, LeftDock, BelowMenuBar());
+            if (!placed[0]) Dock(control, Margin, BelowMenuBar());
             Show(control);
             break;
         case 1:
@@ -126,7 +111,7 @@ void GraphImage_Click() {
         f.OrbitAnalysisTimer->setEnabled(false);
         return;
     }
-    Dock(panel, f.Halvex->Width() - panel.Width() - LeftDock, BelowMenuBar());
+    Dock(panel, f.Halvex->Width() - panel.Width() - Margin, BelowMenuBar());
     panel.setVisible(true);
     f.OrbitAnalysisTimer->setEnabled(true);
     panel.ZOrder();

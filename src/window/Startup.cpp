@@ -1,6 +1,5 @@
 // The main window's life: finding the installation folder, start-up values and "Default", resize,
 // first activation and the close that saves "Last Program Session".
-#include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
 #include <cstdint>
@@ -10,9 +9,9 @@
 #include "history/History.h"
 #include "scenario/Conditions.h"
 #include "scenario/Scenario.h"
-#include "window/Form.h"
 #include "window/Install.h"
 #include "window/Window.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Dialogs.h"
 #include "window/toolkit/Pump.h"
@@ -29,15 +28,6 @@ const QString NotEntered = QStringLiteral("not entered");
 
 constexpr std::int32_t IdealOrbitMetres = 384400000;
 constexpr int ShutdownPumps = 100;  // enough for a run in progress to finish its pass
-
-// True from the end of a window's load until its first activation has begun; a new window starts over.
-struct FirstActivationFlag {
-    QPointer<QWidget> window;
-    bool set = false;
-};
-FirstActivationFlag firstActivation;
-
-bool FirstActivation() { return firstActivation.set && firstActivation.window == F().Halvex->widget(); }
 
 // The per-user data folder, ending with a separator like every installation folder.
 QString DefaultInstallationFolder() {
@@ -95,7 +85,7 @@ void Form_Load() {
     CentreMenuBar();
 
     Conditions[DefaultSet] = Conditions[PresetSet];
-    firstActivation = {f.Halvex->widget(), true};
+    f.state.FirstActivationPending = true;
 }
 
 void Form_Resize() {
@@ -115,9 +105,10 @@ void Form_Resize() {
 }
 
 void Form_Activate() {
-    if (FirstActivation()) {
+    FormState& state = F().state;
+    if (state.FirstActivationPending) {
         // Cleared before anything runs: a message box shown below re-activates the window on closing.
-        firstActivation.set = false;
+        state.FirstActivationPending = false;
         DefaultOrbit_Click();
         SaveStartConditions_Click();
         MenuLabel_Click(0);

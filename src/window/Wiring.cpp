@@ -9,8 +9,8 @@
 #include "display/Display.h"
 #include "history/History.h"
 #include "scenario/Scenario.h"
-#include "window/Form.h"
 #include "window/Window.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Dialogs.h"
 #include "window/toolkit/Pump.h"
@@ -19,14 +19,17 @@ namespace halvex {
 
 namespace {
 
-// A failure that a procedure does not handle itself must not leave the event loop: report and go on.
+// A failure that a procedure does not handle itself must not leave the event loop: report and go on. The
+// toolkit's and the core's failure types are std::exceptions; anything else is reported all the same.
 template <class F>
-auto guard(F f) {
+auto Guard(F f) {
     return [f](auto... args) {
         try {
             f(args...);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "halvex: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "halvex: unknown failure\n");
         }
     };
 }
@@ -53,39 +56,39 @@ public:
 
 WindowHost theHost;
 
-void wireMouse(tk::Control* c, void (*down)(int, int, float, float), void (*move)(int, int, float, float),
+void WireMouse(tk::Control* c, void (*down)(int, int, float, float), void (*move)(int, int, float, float),
                void (*up)(int, int, float, float)) {
-    c->MouseDown = guard(down);
-    c->MouseMove = guard(move);
-    c->MouseUp = guard(up);
+    c->MouseDown = Guard(down);
+    c->MouseMove = Guard(move);
+    c->MouseUp = Guard(up);
 }
 
 }  // namespace
 
 void WireMainWindow(Form& f) {
     tk::Window& w = *f.Halvex;
-    w.Load = guard(Form_Load);
-    w.Resize = guard(Form_Resize);
-    w.Activate = guard(Form_Activate);
-    w.Unload = guard(Form_Unload);
-    w.KeyPress = guard(Form_KeyPress);
-    wireMouse(&w, Form_MouseDown, Form_MouseMove, Form_MouseUp);
-    wireMouse(f.Earth, Earth_MouseDown, Earth_MouseMove, Earth_MouseUp);
-    wireMouse(f.Moon, Moon_MouseDown, Moon_MouseMove, Moon_MouseUp);
-    wireMouse(f.Satellite, Satellite_MouseDown, Satellite_MouseMove, Satellite_MouseUp);
-    wireMouse(f.LegendFrame, LegendFrame_MouseDown, LegendFrame_MouseMove, LegendFrame_MouseUp);
+    w.Load = Guard(Form_Load);
+    w.Resize = Guard(Form_Resize);
+    w.Activate = Guard(Form_Activate);
+    w.Unload = Guard(Form_Unload);
+    w.KeyPress = Guard(Form_KeyPress);
+    WireMouse(&w, Form_MouseDown, Form_MouseMove, Form_MouseUp);
+    WireMouse(f.Earth, Earth_MouseDown, Earth_MouseMove, Earth_MouseUp);
+    WireMouse(f.Moon, Moon_MouseDown, Moon_MouseMove, Moon_MouseUp);
+    WireMouse(f.Satellite, Satellite_MouseDown, Satellite_MouseMove, Satellite_MouseUp);
+    WireMouse(f.LegendFrame, LegendFrame_MouseDown, LegendFrame_MouseMove, LegendFrame_MouseUp);
 
     for (tk::Frame* panel :
          {f.SimulationControlFrame, f.SimulationPresetsFrame, f.PhysicalParametersFrame, f.AnalyticalToolsFrame,
           f.TimingParametersFrame, f.ScaleParametersFrame, f.OrbitAnalysisFrame, f.PlaybackFrame}) {
-        panel->MouseDown = guard([panel](int b, int s, float x, float y) { Panel_MouseDown(*panel, b, s, x, y); });
-        panel->MouseMove = guard([panel](int b, int s, float x, float y) { Panel_MouseMove(*panel, b, s, x, y); });
-        panel->MouseUp = guard([panel](int b, int s, float x, float y) { Panel_MouseUp(*panel, b, s, x, y); });
+        panel->MouseDown = Guard([panel](int b, int s, float x, float y) { Panel_MouseDown(*panel, b, s, x, y); });
+        panel->MouseMove = Guard([panel](int b, int s, float x, float y) { Panel_MouseMove(*panel, b, s, x, y); });
+        panel->MouseUp = Guard([panel](int b, int s, float x, float y) { Panel_MouseUp(*panel, b, s, x, y); });
     }
-    for (int i = 0; i < 5; ++i) f.MenuLabel[i]->Click = guard([i] { MenuLabel_Click(i); });
-    for (int i = 0; i < 8; ++i) f.HideFrame[i]->Click = guard([i] { HideFrame_Click(i); });
-    for (int i = 0; i < 24; ++i) f.SimPar[i]->KeyUp = guard([i](int key, int shift) { SimPar_KeyUp(i, key, shift); });
-    for (int i = 0; i < 3; ++i) f.SatOptions[i]->Click = guard([i] { SatOptions_Click(i); });
+    for (int i = 0; i < 5; ++i) f.MenuLabel[i]->Click = Guard([i] { MenuLabel_Click(i); });
+    for (int i = 0; i < 8; ++i) f.HideFrame[i]->Click = Guard([i] { HideFrame_Click(i); });
+    for (int i = 0; i < 24; ++i) f.SimPar[i]->KeyUp = Guard([i](int key, int shift) { SimPar_KeyUp(i, key, shift); });
+    for (int i = 0; i < 3; ++i) f.SatOptions[i]->Click = Guard([i] { SatOptions_Click(i); });
 
     struct Click {
         tk::Control* control;
@@ -117,7 +120,7 @@ void WireMainWindow(Form& f) {
         {f.IntialCalcConditions, IntialCalcConditions_Click},
         {f.InitialScaleConditions, InitialScaleConditions_Click},
     };
-    for (const Click& c : clicks) c.control->Click = guard(c.handler);
+    for (const Click& c : clicks) c.control->Click = Guard(c.handler);
 
     struct Bar {
         tk::ScrollBar* bar;
@@ -132,8 +135,8 @@ void WireMainWindow(Form& f) {
         {f.SatelliteScaleScroll, SatelliteScaleScroll_Change, SatelliteScaleScroll_Scroll},
     };
     for (const Bar& b : bars) {
-        b.bar->Change = guard(b.change);
-        b.bar->Scroll = guard(b.scroll);
+        b.bar->Change = Guard(b.change);
+        b.bar->Scroll = Guard(b.scroll);
     }
 }
 

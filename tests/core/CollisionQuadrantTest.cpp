@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FakeHost.h"
-#include "Scenarios.h"
 #include "core/Step.h"
+#include "support/core/Scenarios.h"
 
 namespace halvex::test {
 namespace {

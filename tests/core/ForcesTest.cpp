@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FakeHost.h"
-#include "Scenarios.h"
 #include "core/Step.h"
+#include "support/core/Scenarios.h"
 
 namespace halvex::test {
 namespace {

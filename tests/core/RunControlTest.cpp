@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FakeHost.h"
-#include "Scenarios.h"
+#include "support/core/Scenarios.h"
 
 namespace halvex::test {
 namespace {

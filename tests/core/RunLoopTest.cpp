@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FakeHost.h"
-#include "Scenarios.h"
+#include "support/core/Scenarios.h"
 
 namespace halvex::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FakeHost.h"
-#include "PlainStep.h"
-#include "Scenarios.h"
 #include "core/Step.h"
+#include "support/core/PlainStep.h"
+#include "support/core/Scenarios.h"
 
 namespace halvex::test {
 namespace {

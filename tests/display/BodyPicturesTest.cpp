@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "AppFixture.h"
 #include "display/Display.h"
 #include "display/Mapping.h"
+#include "support/AppFixture.h"
 
 namespace halvex::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "AppFixture.h"
 #include "display/Display.h"
 #include "display/Mapping.h"
+#include "support/AppFixture.h"
 #include "window/toolkit/Convert.h"
 
 namespace halvex::test {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "AppFixture.h"
 #include "display/Display.h"
+#include "support/AppFixture.h"
 #include "window/toolkit/Convert.h"
 
 namespace halvex::test {

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include "AppFixture.h"
 #include "core/Core.h"
 #include "display/Display.h"
 #include "display/Mapping.h"
+#include "support/AppFixture.h"
 
 namespace halvex::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "AppFixture.h"
 #include "scenario/Conditions.h"
+#include "support/AppFixture.h"
 
 namespace halvex::test {
 

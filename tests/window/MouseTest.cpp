@@ -13,12 +13,12 @@
 #include <limits>
 #include <string>
 
-#include "AppFixture.h"
 #include "core/Core.h"
 #include "core/Host.h"
 #include "display/Mapping.h"
-#include "window/Form.h"
+#include "support/AppFixture.h"
 #include "window/Window.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 
 namespace {
@@ -33,7 +33,7 @@ bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // middle of a run. When the script runs out the run is ended and the test fails.
 class ScriptedPump : public Host {
 public:
-    ScriptedPump() : inner_(host()) { SetHost(this); }
+    ScriptedPump() : inner_(CurrentHost()) { SetHost(this); }
     ~ScriptedPump() override { SetHost(&inner_); }
     std::deque<std::function<void()>> steps;
 

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "AppFixture.h"
 #include "scenario/Conditions.h"
+#include "support/AppFixture.h"
 #include "window/Window.h"
 
 namespace halvex::test {

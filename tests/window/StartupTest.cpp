@@ -12,10 +12,10 @@
 #include <QTimer>
 #include <optional>
 
-#include "AppFixture.h"
-#include "TestSupport.h"
 #include "display/Mapping.h"
 #include "scenario/Conditions.h"
+#include "support/AppFixture.h"
+#include "support/ScriptedDialogs.h"
 #include "window/Install.h"
 #include "window/Window.h"
 #include "window/toolkit/Convert.h"

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "TestSupport.h"
+#include "support/ScriptedDialogs.h"
 #include "window/toolkit/Dialogs.h"
 #include "window/toolkit/Failure.h"
 #include "window/toolkit/Pump.h"

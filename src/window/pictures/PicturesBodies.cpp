@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "window/Pictures.h"
+#include "window/pictures/Pictures.h"
 
 namespace halvex::pictures {
 
@@ -80,7 +80,7 @@ struct Rng {
 };
 
 // Sunlight from the upper left, slightly towards the viewer (x right, y down, z out of the screen).
-const V3 kLight = Norm({-0.55, -0.5, 0.67});
+const V3 Light = Norm({-0.55, -0.5, 0.67});
 
 // Walks every pixel of the disc inscribed in the canvas; shade() gives the colour for a surface normal.
 // The edge is antialiased against the black background.
@@ -134,11 +134,11 @@ void PaintEarth(QImage& img) {
         const double cloudy = Smooth(0.6, 0.74, wisp) * 0.8;
         c = Mix(c, cloud, cloudy);
 
-        const double diffuse = Dot(n, kLight);
+        const double diffuse = Dot(n, Light);
         const double light = 0.16 + 0.95 * Smooth(-0.25, 1.0, diffuse);
         c = Scale(c, light);
         if (land < sea) {
-            const V3 h = Norm({kLight.x, kLight.y, kLight.z + 1});
+            const V3 h = Norm({Light.x, Light.y, Light.z + 1});
             const double glint = std::pow(std::max(0.0, Dot(n, h)), 60) * 110 * (1 - cloudy);
             c = {c.r + glint, c.g + glint, c.b + glint};
         }
@@ -172,7 +172,7 @@ void PaintMoon(QImage& img) {
         });
         if (apart) craters.push_back(k);
     }
-    const double lx = kLight.x / std::hypot(kLight.x, kLight.y), ly = kLight.y / std::hypot(kLight.x, kLight.y);
+    const double lx = Light.x / std::hypot(Light.x, Light.y), ly = Light.y / std::hypot(Light.x, Light.y);
     ShadeDisc(img, [&](V3 n, double) {
         double albedo = 0.72;
         albedo -= 0.34 * Smooth(0.48, 0.58, Fbm({n.x * 1.4 + 4, n.y * 1.4, n.z * 1.4}, 71, 5));  // maria
@@ -199,7 +199,7 @@ void PaintMoon(QImage& img) {
             }
             relief -= 0.35 * slope * towardLight;
         }
-        const double diffuse = Dot(n, kLight);
+        const double diffuse = Dot(n, Light);
         const double light =
             std::max(0.0, 0.14 + 0.95 * Smooth(-0.2, 1.0, diffuse) + relief * 0.5 * Clamp01(diffuse + 0.3));
         const double v = 255 * Clamp01(albedo) * light;

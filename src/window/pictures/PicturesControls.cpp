@@ -3,16 +3,16 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "window/Pictures.h"
+#include "window/pictures/Pictures.h"
 
 namespace halvex::pictures {
 
 namespace {
 
-constexpr int kButtonW = 55, kButtonH = 33;
+constexpr int ButtonW = 55, ButtonH = 33;
 // Where the six buttons sit in the pressed strip, so that hiding one shows its pressed twin exactly behind it.
-constexpr int kStripLefts[] = {1, 59, 117, 176, 233, 291};
-constexpr int kStripTop = 3;
+constexpr int StripLefts[] = {1, 59, 117, 176, 233, 291};
+constexpr int StripTop = 3;
 
 enum class Glyph { First, Reverse, Play, Stop, Forward, Last };
 
@@ -56,7 +56,7 @@ void DrawGlyph(QPainter& p, Glyph g, QPointF c, QColor colour) {
 // One button at (x, y). Raised: light edges top and left, dark bottom and right; pressed: the reverse, with the
 // glyph pushed one pixel down and right.
 void DrawButton(QPainter& p, int x, int y, Glyph g, bool pressed) {
-    const QRect r(x, y, kButtonW, kButtonH);
+    const QRect r(x, y, ButtonW, ButtonH);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(r, pressed ? QColor(52, 52, 52) : QColor(64, 64, 64));
     const QColor outerLit(210, 210, 210), innerLit(128, 128, 128), outerDark(0, 0, 0), innerDark(32, 32, 32);
@@ -76,7 +76,7 @@ void DrawButton(QPainter& p, int x, int y, Glyph g, bool pressed) {
         edges(r.adjusted(1, 1, -1, -1), innerLit, innerDark);
     }
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QPointF centre(x + kButtonW / 2.0 + (pressed ? 1 : 0), y + kButtonH / 2.0 + (pressed ? 1 : 0));
+    const QPointF centre(x + ButtonW / 2.0 + (pressed ? 1 : 0), y + ButtonH / 2.0 + (pressed ? 1 : 0));
     DrawGlyph(p, g, centre, pressed ? QColor(255, 200, 0) : QColor(255, 255, 0));
 }
 
@@ -112,7 +112,7 @@ void PaintControl(Pic pic, QImage& canvas) {
         case Pic::PlaybackForward: DrawButton(p, 0, 0, Glyph::Forward, false); break;
         case Pic::PlaybackLast: DrawButton(p, 0, 0, Glyph::Last, false); break;
         case Pic::PlaybackPressed:
-            for (int i = 0; i < 6; ++i) DrawButton(p, kStripLefts[i], kStripTop, static_cast<Glyph>(i), true);
+            for (int i = 0; i < 6; ++i) DrawButton(p, StripLefts[i], StripTop, static_cast<Glyph>(i), true);
             break;
         case Pic::GraphFrame: PaintGraphFrame(p); break;
         default: break;

@@ -1,19 +1,16 @@
-// Builds the main window from the layout rows, and keeps the live form that the procedures reach through F().
+// Builds a window's controls from its layout rows: the set-up every kind of control takes from its row.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
-#include <map>
 
-#include "window/Layout.h"
+#include "window/form/Layout.h"
 
-namespace halvex {
+namespace halvex::layout {
 
 namespace {
-
-Form* gLive = nullptr;
 
 // A button narrower than its caption shows it on two lines rather than cutting it off.
 class WrappingButtonStyle : public QProxyStyle {
@@ -35,7 +32,7 @@ public:
     }
 };
 
-QStyle* wrappingButtonStyle() {
+QStyle* SharedWrappingButtonStyle() {
     static QPointer<WrappingButtonStyle> style;
     if (!style) {
         style = new WrappingButtonStyle;
@@ -46,7 +43,7 @@ QStyle* wrappingButtonStyle() {
 
 // On black, the platform draws outlines, check boxes and list faces in colours derived from the background,
 // which leaves them invisible: outline them in grey, keep the face in the control's own colours.
-void outlineOnDark(const tk::Control& c) {
+void OutlineOnDark(const tk::Control& c) {
     QWidget* w = c.widget();
     if (!w) return;
     QPalette pal = w->palette();
@@ -61,77 +58,17 @@ void outlineOnDark(const tk::Control& c) {
     w->setBackgroundRole(QPalette::Base);
 }
 
-void search(tk::Control* c, const std::string& name, tk::Control*& found) {
+void Search(tk::Control* c, const std::string& name, tk::Control*& found) {
     if (found) return;
     if (c->Name() == name) {
         found = c;
         return;
     }
     if (auto* box = dynamic_cast<tk::Container*>(c))
-        for (tk::Control* child : box->children()) search(child, name, found);
+        for (tk::Control* child : box->children()) Search(child, name, found);
 }
 
 }  // namespace
-
-Form::Form() = default;
-
-Form::~Form() {
-    if (gLive == this) gLive = nullptr;
-    delete OrbitAnalysisTimer;
-    delete File1;
-    delete File2;
-    delete Halvex;  // and with it every control
-}
-
-Form& F() {
-    if (!gLive) throw std::logic_error("the main window has not been built");
-    return *gLive;
-}
-
-tk::Control* FindControl(const std::string& name) {
-    if (!gLive || !gLive->Halvex) return nullptr;
-    tk::Control* found = nullptr;
-    search(gLive->Halvex, name, found);
-    return found;
-}
-
-std::unique_ptr<Form> BuildMainWindow() {
-    using namespace layout;
-    auto form = std::make_unique<Form>();
-    Form& f = *form;
-
-    f.Halvex = new tk::Window("Halvex");
-    tk::Window& w = *f.Halvex;
-    w.setCaption(QStringLiteral("Halvex v1.0 Tresk"));
-    w.setIcon(Picture(Pic::WindowIcon));
-    w.setBackColor(QColor(0, 0, 0));
-    w.setForeColor(QColor(255, 255, 0));
-    w.setClientSize(13764, 11256);
-    // Wide enough for the menu bar and the legend strip, tall enough for the strip and a docked panel.
-    w.widget()->setMinimumSize(680, 480);
-    w.setAutoRedraw(true);
-
-    std::map<std::string, tk::Container*, std::less<>> containers{{"", &w}};
-    for (const Row& r : Rows()) {
-        auto parent = containers.find(std::string_view(r.parent));
-        if (parent == containers.end()) throw std::logic_error(std::string("layout: no container ") + r.parent);
-        tk::Control* c = r.make(f, r, parent->second);
-        if (auto* box = dynamic_cast<tk::Container*>(c)) containers.emplace(c->Name(), box);
-    }
-
-    f.OrbitAnalysisTimer = new tk::Timer;
-    f.OrbitAnalysisTimer->setInterval(200);
-    f.OrbitAnalysisTimer->setEnabled(false);
-    f.File1 = new tk::FileList;
-    f.File1->Pattern = QStringLiteral("*.txt");
-    f.File2 = new tk::FileList;
-    f.File2->Pattern = QStringLiteral("*.hvs");
-
-    if (!gLive) gLive = form.get();
-    return form;
-}
-
-namespace layout {
 
 std::string FullName(const char* name, int index) {
     return index < 0 ? std::string(name) : std::string(name) + "(" + std::to_string(index) + ")";
@@ -139,10 +76,10 @@ std::string FullName(const char* name, int index) {
 
 namespace {
 
-QString caption(const Row& r) { return QString::fromUtf8(r.caption); }
+QString Caption(const RowData& r) { return QString::fromUtf8(r.caption); }
 
 // What every control takes from its row: place, look, visibility and enabled state.
-void common(tk::Control& c, const Row& r) {
+void Common(tk::Control& c, const RowData& r) {
     const LookData& look = LookOf(r.look);
     c.setFont(look.font);
     c.setForeColor(look.fore);
@@ -155,71 +92,62 @@ void common(tk::Control& c, const Row& r) {
 
 }  // namespace
 
-void Configure(tk::Frame& c, const Row& r) {
-    common(c, r);
-    c.setCaption(caption(r));
+void Configure(tk::Frame& c, const RowData& r) {
+    Common(c, r);
+    c.setCaption(Caption(r));
     c.setBorder(!(r.flags & NoBorder));
 }
 
-void Configure(tk::Label& c, const Row& r) {
-    common(c, r);
+void Configure(tk::Label& c, const RowData& r) {
+    Common(c, r);
     const LookData& look = LookOf(r.look);
     c.setAlignment(look.align);
     c.setBorder(look.border);
     c.setWordWrap((r.flags & Wrap) != 0);
-    c.setCaption(caption(r));
+    c.setCaption(Caption(r));
 }
 
-void Configure(tk::TextBox& c, const Row& r) {
-    common(c, r);
+void Configure(tk::TextBox& c, const RowData& r) {
+    Common(c, r);
     c.setAlignment(LookOf(r.look).align);
-    outlineOnDark(c);
+    OutlineOnDark(c);
 }
 
-void Configure(tk::Button& c, const Row& r) {
-    common(c, r);
-    c.setCaption(caption(r));
+void Configure(tk::Button& c, const RowData& r) {
+    Common(c, r);
+    c.setCaption(Caption(r));
     if (QWidget* button = c.widget()) {
-        button->setStyle(wrappingButtonStyle());
+        button->setStyle(SharedWrappingButtonStyle());
         QPalette pal = button->palette();
         pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));  // greyed while not available
         button->setPalette(pal);
     }
 }
 
-void Configure(tk::CheckBox& c, const Row& r) {
-    common(c, r);
-    c.setCaption(caption(r));
+void Configure(tk::CheckBox& c, const RowData& r) {
+    Common(c, r);
+    c.setCaption(Caption(r));
     c.setValue((r.flags & On) ? 1 : 0);
-    outlineOnDark(c);
+    OutlineOnDark(c);
 }
 
-void Configure(tk::OptionButton& c, const Row& r) {
-    common(c, r);
-    c.setCaption(caption(r));
+void Configure(tk::OptionButton& c, const RowData& r) {
+    Common(c, r);
+    c.setCaption(Caption(r));
     c.setValue((r.flags & On) != 0);
-    outlineOnDark(c);
+    OutlineOnDark(c);
 }
 
-void Configure(tk::ScrollBar& c, const Row& r) {
-    common(c, r);
-    for (const ScrollRow& s : ScrollRows()) {
-        if (c.Name() != s.name) continue;
-        c.setRange(s.min, s.max);
-        c.setValue(s.value);
-        c.setSteps(s.smallStep, s.largeStep);
-        return;
-    }
-    throw std::logic_error("layout: no range for " + c.Name());
+// The range comes from the window's scroll rows once every control exists (SetScrollRanges).
+void Configure(tk::ScrollBar& c, const RowData& r) { Common(c, r); }
+
+void Configure(tk::ComboBox& c, const RowData& r) {
+    Common(c, r);
+    OutlineOnDark(c);
 }
 
-void Configure(tk::ComboBox& c, const Row& r) {
-    common(c, r);
-    outlineOnDark(c);
-}
-
-void Configure(tk::Image& c, const Row& r) {
-    common(c, r);
+void Configure(tk::Image& c, const RowData& r) {
+    Common(c, r);
     c.setStretch((r.flags & Stretch) != 0);
     // Made when first shown, at its natural size unless stretched: the large bodies take a while to draw.
     if (r.picture) {
@@ -228,16 +156,16 @@ void Configure(tk::Image& c, const Row& r) {
     }
 }
 
-void Configure(tk::PictureBox& c, const Row& r) {
-    common(c, r);
+void Configure(tk::PictureBox& c, const RowData& r) {
+    Common(c, r);
     c.setBorder((r.flags & Border) != 0);
     c.setAutoSize((r.flags & AutoSize) != 0);
     c.setAutoRedraw((r.flags & AutoRedraw) != 0);
     if (r.picture) c.setPicture(Picture(*r.picture));
 }
 
-void Configure(tk::Shape& c, const Row& r) {
-    common(c, r);
+void Configure(tk::Shape& c, const RowData& r) {
+    Common(c, r);
     const LookData& look = LookOf(r.look);
     c.setShape((r.flags & Circle) ? tk::Shape::Circle : tk::Shape::Rectangle);
     if (r.flags & Filled) {
@@ -249,7 +177,7 @@ void Configure(tk::Shape& c, const Row& r) {
     }
 }
 
-void Configure(tk::Line& c, const Row& r) {
+void Configure(tk::Line& c, const RowData& r) {
     const LookData& look = LookOf(r.look);
     c.setX1(r.left);
     c.setY1(r.top);
@@ -260,6 +188,32 @@ void Configure(tk::Line& c, const Row& r) {
     c.setVisible(!(r.flags & Hidden));
 }
 
-}  // namespace layout
+Containers::Containers(tk::Window& window) { byName_.emplace("", &window); }
 
-}  // namespace halvex
+tk::Container* Containers::Find(const char* name) const {
+    auto it = byName_.find(std::string_view(name));
+    if (it == byName_.end()) throw std::logic_error(std::string("layout: no container ") + name);
+    return it->second;
+}
+
+void Containers::Add(tk::Control* c) {
+    if (auto* box = dynamic_cast<tk::Container*>(c)) byName_.emplace(c->Name(), box);
+}
+
+void SetScrollRanges(tk::Control& root, std::span<const ScrollRow> rows) {
+    for (const ScrollRow& s : rows) {
+        auto* bar = dynamic_cast<tk::ScrollBar*>(FindControl(root, s.name));
+        if (!bar) throw std::logic_error(std::string("layout: no scroll bar ") + s.name);
+        bar->setRange(s.min, s.max);
+        bar->setValue(s.value);
+        bar->setSteps(s.smallStep, s.largeStep);
+    }
+}
+
+tk::Control* FindControl(tk::Control& root, const std::string& name) {
+    tk::Control* found = nullptr;
+    Search(&root, name, found);
+    return found;
+}
+
+}  // namespace halvex::layout

@@ -1,5 +1,5 @@
 // The picture cache: each picture's size and background, made on first use.
-#include "window/Pictures.h"
+#include "window/pictures/Pictures.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ struct Kind {
 using namespace pictures;
 
 // In the order of Pic, so that a picture's row is its index.
-constexpr Kind kKinds[] = {
+constexpr Kind Kinds[] = {
     {Pic::WindowIcon, 32, 32, false, PaintBody},
     {Pic::Earth, 344, 349, false, PaintBody},
     {Pic::Moon, 302, 299, false, PaintBody},
@@ -39,28 +39,28 @@ constexpr Kind kKinds[] = {
     {Pic::PlaybackPressed, 348, 38, false, PaintControl},
     {Pic::GraphFrame, 501, 331, false, PaintControl},
 };
-constexpr int kCount = static_cast<int>(std::size(kKinds));
+constexpr int Count = static_cast<int>(std::size(Kinds));
 
 constexpr bool InOrder() {
-    for (int i = 0; i < kCount; ++i)
-        if (static_cast<int>(kKinds[i].pic) != i) return false;
+    for (int i = 0; i < Count; ++i)
+        if (static_cast<int>(Kinds[i].pic) != i) return false;
     return true;
 }
-static_assert(InOrder(), "kKinds must follow the order of Pic");
+static_assert(InOrder(), "Kinds must follow the order of Pic");
 
 }  // namespace
 
 QSize PictureSize(Pic p) {
-    const Kind& k = kKinds[static_cast<int>(p)];
+    const Kind& k = Kinds[static_cast<int>(p)];
     return {k.width, k.height};
 }
 
 const QImage& Picture(Pic p) {
-    static std::array<QImage, kCount> cache;
+    static std::array<QImage, Count> cache;
     const int i = static_cast<int>(p);
     QImage& image = cache.at(static_cast<size_t>(i));
     if (image.isNull()) {
-        const Kind& k = kKinds[i];
+        const Kind& k = Kinds[i];
         QImage canvas(k.width, k.height, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(k.transparent ? Qt::transparent : Qt::black);
         k.paint(p, canvas);

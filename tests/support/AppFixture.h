@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "TestSupport.h"
 #include "core/State.h"
 #include "scenario/Conditions.h"
-#include "window/Form.h"
+#include "support/ScriptedDialogs.h"
 #include "window/Wiring.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 
 namespace halvex::test {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "window/Pictures.h"
+#include "window/pictures/Pictures.h"
 
 namespace halvex::pictures {
 

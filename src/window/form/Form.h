@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "window/form/FormState.h"
+
 namespace tk {
 class Control;
 class Window;
@@ -171,6 +173,9 @@ struct Form {
     tk::Timer* OrbitAnalysisTimer = nullptr;
     tk::FileList* File1 = nullptr;
     tk::FileList* File2 = nullptr;
+
+    // What the procedures remember between events
+    FormState state;
 };
 
 // The main window's form. Only valid while the first form that BuildMainWindow made is alive.

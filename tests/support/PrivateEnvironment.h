@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace halvex::test {
 
@@ -21,5 +22,21 @@ inline void NameApplication() {
     QApplication::setOrganizationName(QStringLiteral("Halvex"));
     QApplication::setApplicationName(QStringLiteral("Halvex"));
 }
+
+// What every test and benchmark entry starts with: a private HOME that is removed at the end, the offscreen
+// platform, the application object and its names.
+class PrivateRun {
+public:
+    PrivateRun(int& argc, char** argv) : environment_(home_.path()), app_(argc, argv) { NameApplication(); }
+    QString Home() const { return home_.path(); }
+
+private:
+    struct Environment {
+        explicit Environment(const QString& home) { UsePrivateEnvironment(home); }
+    };
+    QTemporaryDir home_;
+    Environment environment_;
+    QApplication app_;
+};
 
 }  // namespace halvex::test

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "window/Pictures.h"
+#include "window/pictures/Pictures.h"
 
 namespace {
 

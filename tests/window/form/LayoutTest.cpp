@@ -11,8 +11,8 @@
 #include <optional>
 #include <set>
 
-#include "window/Form.h"
-#include "window/Pictures.h"
+#include "window/form/Form.h"
+#include "window/pictures/Pictures.h"
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Pump.h"
 
@@ -385,11 +385,13 @@ TEST_F(Layout, ArraysKeepTheirGaps) {
 }
 
 TEST_F(Layout, EveryFormMemberIsBoundToItsControl) {
-    // The form is nothing but pointers: all of them are set but the 22 gaps, each to a control of the window
-    // (or the timer and the file lists).
-    static_assert(sizeof(Form) % sizeof(void*) == 0);
-    std::array<void*, sizeof(Form) / sizeof(void*)> members{};
-    std::memcpy(members.data(), static_cast<const void*>(form.get()), sizeof(Form));
+    // The form is nothing but pointers up to its state: all of them are set but the 22 gaps, each to a control of
+    // the window (or the timer and the file lists).
+    const auto* start = reinterpret_cast<const char*>(form.get());
+    const auto pointers = static_cast<size_t>(reinterpret_cast<const char*>(&form->state) - start);
+    ASSERT_EQ(0u, pointers % sizeof(void*));
+    std::vector<void*> members(pointers / sizeof(void*));
+    std::memcpy(members.data(), start, pointers);
     std::set<const void*> known(all.begin(), all.end());
     known.insert({form->OrbitAnalysisTimer, form->File1, form->File2});
     int gaps = 0;

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

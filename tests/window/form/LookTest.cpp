@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "window/Form.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Pump.h"
 

@@ -1,11 +1,8 @@
 // Test entry for everything that needs Qt: offscreen platform, a private HOME, no real dialogs.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include "PrivateEnvironment.h"
-#include "TestSupport.h"
+#include "support/PrivateEnvironment.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -25,12 +22,11 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    halvex::test::UsePrivateEnvironment(home.path());
-    QApplication app(argc, argv);
-    halvex::test::NameApplication();
+    halvex::test::PrivateRun run(argc, argv);
     FailingDialogs failing;
     tk::SetDialogs(&failing);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    tk::SetDialogs(nullptr);
+    return rc;
 }

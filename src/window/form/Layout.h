@@ -1,15 +1,16 @@
-// The main window's layout as data: one row per control, the looks they share, and the maker that builds a row.
+// Window layouts as data: one row per control, the looks they share, and the builder that makes a window's
+// controls from its rows into its form.
 #pragma once
 
 #include <QColor>
+#include <map>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
-#include "window/Form.h"
-#include "window/Pictures.h"
+#include "window/pictures/Pictures.h"
 #include "window/toolkit/Controls.h"
 
 namespace halvex::layout {
@@ -80,11 +81,8 @@ enum Flag : unsigned {
     Wrap = 1u << 11,        // labels: caption wrapped at blanks
 };
 
-struct Row;
-using Maker = tk::Control* (*)(Form&, const Row&, tk::Container*);
-
-struct Row {
-    Maker make;
+// What a row says about its control, whatever window the control belongs to.
+struct RowData {
     const char* name;                // the control's name without index
     int index;                       // -1 for a control that is not an array element
     const char* parent;              // full name of the container; "" for the window
@@ -95,34 +93,52 @@ struct Row {
     std::optional<Pic> picture = std::nullopt;
 };
 
+// One control of a window of type FormT: the maker that creates it into its form member, and its data.
+template <class FormT>
+struct Row : RowData {
+    using Maker = tk::Control* (*)(FormT&, const Row&, tk::Container*);
+    Maker make;
+
+    Row(Maker m, const char* name, int index, const char* parent, float left, float top, float width, float height,
+        const char* caption = "", Look look = Look::Plain, unsigned flags = 0,
+        std::optional<Pic> picture = std::nullopt)
+        : RowData{name, index, parent, left, top, width, height, caption, look, flags, picture}, make(m) {}
+};
+
 // Scroll bars: range, value and the two steps.
 struct ScrollRow {
     const char* name;
     int min, max, value, smallStep, largeStep;
 };
 
-std::span<const Row> Rows();
-std::span<const ScrollRow> ScrollRows();
-
 std::string FullName(const char* name, int index);  // "SimPar(3)" or "Earth"
 
 // Kind-specific set-up of a row, after the control exists.
-void Configure(tk::Frame& c, const Row& r);
-void Configure(tk::Label& c, const Row& r);
-void Configure(tk::TextBox& c, const Row& r);
-void Configure(tk::Button& c, const Row& r);
-void Configure(tk::CheckBox& c, const Row& r);
-void Configure(tk::OptionButton& c, const Row& r);
-void Configure(tk::ScrollBar& c, const Row& r);
-void Configure(tk::ComboBox& c, const Row& r);
-void Configure(tk::Image& c, const Row& r);
-void Configure(tk::PictureBox& c, const Row& r);
-void Configure(tk::Shape& c, const Row& r);
-void Configure(tk::Line& c, const Row& r);
+void Configure(tk::Frame& c, const RowData& r);
+void Configure(tk::Label& c, const RowData& r);
+void Configure(tk::TextBox& c, const RowData& r);
+void Configure(tk::Button& c, const RowData& r);
+void Configure(tk::CheckBox& c, const RowData& r);
+void Configure(tk::OptionButton& c, const RowData& r);
+void Configure(tk::ScrollBar& c, const RowData& r);
+void Configure(tk::ComboBox& c, const RowData& r);
+void Configure(tk::Image& c, const RowData& r);
+void Configure(tk::PictureBox& c, const RowData& r);
+void Configure(tk::Shape& c, const RowData& r);
+void Configure(tk::Line& c, const RowData& r);
+
+// The form type that a pointer to one of its members belongs to.
+template <class M>
+struct FormOf;
+template <class C, class M>
+struct FormOf<M C::*> {
+    using type = C;
+};
 
 // Creates the control of a row with the type of its form member, stores it there and sets it up.
 template <auto Member>
-tk::Control* Make(Form& f, const Row& r, tk::Container* parent) {
+tk::Control* Make(typename FormOf<decltype(Member)>::type& f, const Row<typename FormOf<decltype(Member)>::type>& r,
+                  tk::Container* parent) {
     auto& slot = f.*Member;
     using Slot = std::remove_reference_t<decltype(slot)>;
     if constexpr (std::is_array_v<Slot>) {
@@ -143,7 +159,31 @@ tk::Control* Make(Form& f, const Row& r, tk::Container* parent) {
     }
 }
 
+// The containers made so far, by full name, so that a later row can name its parent.
+class Containers {
+public:
+    explicit Containers(tk::Window& window);
+    tk::Container* Find(const char* name) const;  // logic_error when there is none
+    void Add(tk::Control* c);                     // kept when it is a container
+
+private:
+    std::map<std::string, tk::Container*, std::less<>> byName_;
+};
+
+// Makes every row's control into the form, in row order, inside the window.
+template <class FormT>
+void BuildControls(FormT& form, tk::Window& window, std::span<const Row<FormT>> rows) {
+    Containers containers(window);
+    for (const Row<FormT>& r : rows) containers.Add(r.make(form, r, containers.Find(r.parent)));
+}
+
+// Gives each named scroll bar under `root` its range, value and steps; logic_error for a name with no bar.
+void SetScrollRanges(tk::Control& root, std::span<const ScrollRow> rows);
+
+// The control under `root` (itself included) with this exact name ("SimPar(3)", "Earth"); null when there is none.
+tk::Control* FindControl(tk::Control& root, const std::string& name);
+
 }  // namespace halvex::layout
 
 // A row's maker and name from the form member's name.
-#define HALVEX_CONTROL(member) &::halvex::layout::Make<&::halvex::Form::member>, #member
+#define HALVEX_CONTROL(FormT, member) &::halvex::layout::Make<&FormT::member>, #member

@@ -1,0 +1,33 @@
+// What the main window's procedures remember between events. It is part of the window's form, so it lives and
+// dies with the window: a new window starts with nothing remembered.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace halvex {
+
+// The mouse gestures on the scene.
+struct Gesture {
+    std::string DragTarget;                 // "Earth", "Moon", "Sat", or "Origin" from a pan on; empty until chosen
+    double PanOffsetX = 0, PanOffsetY = 0;  // Earth picture's Left/Top minus the origin at the pan's press
+    double PanEarthX = 0, PanEarthY = 0;    // the Earth's world point at the pan's press
+    bool ResumeAfterPan = false;            // the pan paused a run, which its release resumes
+};
+
+constexpr int MenuEntryCount = 5;
+
+struct FormState {
+    // One flag per menu entry: set once the entry has opened its panel, so that a panel opened again shows
+    // where it was left.
+    std::array<bool, MenuEntryCount> PanelPlaced{};
+    Gesture gesture;
+    // Set at the end of the load; the first activation clears it before it does anything.
+    bool FirstActivationPending = false;
+    // The real file name behind each item of the preset list, whose items show the names without ".txt".
+    std::vector<QString> PresetFiles;
+};
+
+}  // namespace halvex
