@@ -89,6 +89,16 @@ void WireMainWindow(Form& f) {
     for (int i = 0; i < 8; ++i) f.HideFrame[i]->Click = Guard([i] { HideFrame_Click(i); });
     for (int i = 0; i < 24; ++i) f.SimPar[i]->KeyUp = Guard([i](int key, int shift) { SimPar_KeyUp(i, key, shift); });
     for (int i = 0; i < 3; ++i) f.SatOptions[i]->Click = Guard([i] { SatOptions_Click(i); });
+    for (int i = 0; i < 42; ++i)
+        if (f.DataOption[i]) f.DataOption[i]->Click = Guard([i] { DataOption_Click(i); });
+    WireMouse(f.PlaybackBack, PlaybackBack_MouseDown, PlaybackBack_MouseMove, PlaybackBack_MouseUp);
+    for (int i = 0; i < 6; ++i) {
+        f.PlaybackButton[i]->MouseDown =
+            Guard([i](int b, int s, float x, float y) { PlaybackButton_MouseDown(i, b, s, x, y); });
+        f.PlaybackButton[i]->MouseUp =
+            Guard([i](int b, int s, float x, float y) { PlaybackButton_MouseUp(i, b, s, x, y); });
+    }
+    f.OrbitAnalysisTimer->Tick = Guard(OrbitAnalysisTimer_Timer);
 
     struct Click {
         tk::Control* control;
@@ -101,6 +111,11 @@ void WireMainWindow(Form& f) {
         {f.SunImage, SunImage_Click},
         {f.SatImage, SatImage_Click},
         {f.PlayImage, PlayImage_Click},
+        {f.SimulationCombo, SimulationCombo_Click},
+        {f.SaveCurrentSimulation, SaveCurrentSimulation_Click},
+        {f.DeleteSimulation, DeleteSimulation_Click},
+        {f.FreezeScaleCk, FreezeScaleCk_Click},
+        {f.ExportSimData, ExportSimData_Click},
         {f.ShowPresetsCheck, ShowPresetsCheck_Click},
         {f.ShowVectorsCheck, ShowVectorsCheck_Click},
         {f.LeaveTrailCheck, LeaveTrailCheck_Click},
