@@ -9,10 +9,12 @@
 
 #include "window/toolkit/Files.h"
 
-// The resources live in a static library: without this call the linker may leave them out.
+// The resources live in static libraries: without these calls the linker may leave them out. "assets" holds
+// the files kept as they are, "shipped" the pictures drawn at build time; both under ":/shipped".
 static void LoadShippedResources() {
     static const bool loaded = [] {
         Q_INIT_RESOURCE(assets);
+        Q_INIT_RESOURCE(shipped);
         return true;
     }();
     (void)loaded;
