@@ -100,8 +100,8 @@ std::vector<Block> Parse(const QString& text) {
     return blocks;
 }
 
-// Words split at blanks; *...* highlights, also across blanks and in the middle of a word; a backslash
-// takes the next character as it is.
+// Words split at blanks; ~ is a blank that does not split; *...* highlights, also across blanks and in
+// the middle of a word; a backslash takes the next character as it is.
 std::vector<Word> Words(const QString& text) {
     std::vector<Word> words;
     Word word;
@@ -114,7 +114,7 @@ std::vector<Word> Words(const QString& text) {
     for (const QChar c : text) {
         if (escaped || (c != u'*' && c != u' ' && c != u'\\')) {
             if (word.empty() || word.back().highlight != highlight) word.push_back({{}, highlight});
-            word.back().text += c;
+            word.back().text += !escaped && c == u'~' ? QChar(u' ') : c;
             escaped = false;
         } else if (c == u'\\') {
             escaped = true;

@@ -17,7 +17,7 @@ namespace shipgen {
 //   plain text              a paragraph; the lines that follow join it until a blank line or a marker
 // A bullet or a row goes on in the lines that follow only where they are indented.
 // In any text, *words* between stars are highlighted (the names of menus, panels, buttons and keys);
-// \* is a star and \\ a backslash.
+// ~ is a blank that keeps its neighbours on one line ("12~m/s"); \*, \~ and \\ stand for themselves.
 struct PageLayout {
     int width = 1152;
     int height = 416;

@@ -16,8 +16,10 @@ struct DrawnPicture {
 // Every picture drawn by a function of its own. To ship another: write its function, add a row.
 const std::vector<DrawnPicture>& DrawnPictures();
 
-// An 8-bit BMP: each pixel takes the nearest colour of the palette; with an empty palette the picture's
-// own colours make it (at most 256). The same picture always gives the same bytes. Throws on failure.
+// An 8-bit run-length encoded BMP (small for pictures with large even areas): each pixel takes the nearest
+// colour of the palette; with an empty palette the picture's own colours make it (at most 256). The same
+// picture always gives the same bytes, and they are read back and compared before they are written.
+// Throws on failure.
 void WriteBmp(const QImage& picture, const QVector<QRgb>& palette, const QString& path);
 
 }  // namespace shipgen
