@@ -1,4 +1,5 @@
-// Installs the shipped content into a new installation folder, never replacing a file that is there.
+// Installs the shipped content into a new installation folder, and the missing help into an old one,
+// never replacing a file that is there.
 #include "window/Install.h"
 
 #include <QDir>
@@ -9,10 +10,12 @@
 
 #include "window/toolkit/Files.h"
 
-// The resources live in a static library: without this call the linker may leave them out.
+// The resources live in static libraries: without these calls the linker may leave them out. "assets" holds
+// the files kept as they are, "shipped" the pictures drawn at build time; both under ":/shipped".
 static void LoadShippedResources() {
     static const bool loaded = [] {
         Q_INIT_RESOURCE(assets);
+        Q_INIT_RESOURCE(shipped);
         return true;
     }();
     (void)loaded;
@@ -30,8 +33,22 @@ bool CopyFile(const QString& source, const QString& target) {
     const QByteArray bytes = in.readAll();
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(bytes) != bytes.size()) return false;
+    if (out.write(bytes) != bytes.size() || !out.flush()) return false;
     return out.commit();
+}
+
+// Copies every file under `from`/`sub` (or all of `from` when sub is empty) that `folder` lacks.
+bool CopyMissing(const QString& folder, const QString& from, const QString& sub) {
+    bool ok = true;
+    const QString root = sub.isEmpty() ? from : from + QLatin1Char('/') + sub;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = tk::JoinPath(folder, source.mid(from.size() + 1));
+        if (QFileInfo::exists(target)) continue;  // what is there is the user's
+        if (!QDir().mkpath(QFileInfo(target).path()) || !CopyFile(source, target)) ok = false;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -48,14 +65,14 @@ bool InstallShippedContent(const QString& folder, const QString& from) {
     // The sub-folders are made even when nothing is shipped for them: the program saves into them.
     for (const char* sub : InstallationFolders)
         ok = QDir().mkpath(tk::JoinPath(folder, QString::fromLatin1(sub))) && ok;
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = tk::JoinPath(folder, source.mid(from.size() + 1));
-        if (QFileInfo::exists(target)) continue;  // what is there is the user's
-        if (!QDir().mkpath(QFileInfo(target).path()) || !CopyFile(source, target)) ok = false;
-    }
-    return ok;
+    return CopyMissing(folder, from, QString()) && ok;
+}
+
+bool CompleteInstallation(const QString& folder, const QString& from) {
+    if (IsNewInstallation(folder)) return InstallShippedContent(folder, from);
+    LoadShippedResources();
+    const QString help = QStringLiteral("Help Files");
+    return QDir().mkpath(tk::JoinPath(folder, help)) && CopyMissing(folder, from, help);
 }
 
 }  // namespace halvex

@@ -1,4 +1,5 @@
-// Installs the shipped content (presets, help pages, graph backgrounds) into a new installation folder.
+// Installs the shipped content (presets, help pages, graph backgrounds) into a new installation folder,
+// and the help that an older installation lacks.
 #pragma once
 
 #include <QString>
@@ -18,5 +19,10 @@ bool IsNewInstallation(const QString& folder);
 // nothing existing is ever overwritten. False when a folder or a file could not be made; what was
 // made stays.
 bool InstallShippedContent(const QString& folder, const QString& from = QString::fromLatin1(ShippedContentRoot));
+
+// At start-up: a new installation receives all the shipped content; an existing one receives the shipped
+// help files that it lacks ("Help Files" included), as a folder made by an older version does. Presets
+// are not installed again: one that the user deleted stays deleted. Nothing existing is overwritten.
+bool CompleteInstallation(const QString& folder, const QString& from = QString::fromLatin1(ShippedContentRoot));
 
 }  // namespace halvex

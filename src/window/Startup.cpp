@@ -51,7 +51,7 @@ void Form_Load() {
     }
     S.DiscPath = folder.toStdString();
     // Cancel leaves no folder: nothing is created in whatever folder the program was started from.
-    if (!folder.isEmpty() && IsNewInstallation(folder)) InstallShippedContent(folder);
+    if (!folder.isEmpty()) CompleteInstallation(folder);
 
     S.IdealOrbitRadius = IdealOrbitMetres;
     // At this scale the ideal orbit is drawn at the circle's laid-out size.

@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <optional>
 
 #include "display/Mapping.h"
+#include "help/HelpHeadings.h"
 #include "scenario/Conditions.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -203,6 +205,62 @@ TEST_F(StartupTest, InstallingNeverReplacesAFile) {
     for (const File& f : files)
         EXPECT_EQ(f.already.isEmpty() ? f.shipped : f.already, ReadAll(target.path() + "/" + f.name)) << f.name;
     EXPECT_TRUE(QFileInfo(target.path() + "/Simulations").isDir());
+}
+
+// Start-up completes a folder made by an older version with the help it lacks; a preset that the user
+// deleted is not brought back, and nothing there is replaced.
+TEST_F(StartupTest, AnOlderInstallationReceivesTheHelpItLacksButNoPreset) {
+    QTemporaryDir source;
+    const char* shipped[] = {"Presets/Default.txt", "Help Files/Help Headings.txt", "Help Files/Page.bmp"};
+    for (const char* name : shipped) {
+        ASSERT_TRUE(QDir(source.path()).mkpath(QFileInfo(name).path()));
+        QFile in(source.path() + "/" + name);
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        in.write(QByteArray("shipped ") + name);
+    }
+    struct Case {
+        const char* what;
+        QStringList folders;            // made before
+        const char* own;                // a file of the user's there before, "" for none
+        std::array<bool, 3> installed;  // per shipped file
+    };
+    const Case cases[] = {
+        {"a new folder", {}, "", {true, true, true}},
+        {"presets only, Default deleted", {"Presets"}, "", {false, true, true}},
+        {"no help folder", {"Presets", "Simulations"}, "", {false, true, true}},
+        {"one page of the user's", {"Simulations", "Help Files"}, "Help Files/Page.bmp", {false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir target;
+        for (const QString& sub : c.folders) ASSERT_TRUE(QDir(target.path()).mkpath(sub));
+        if (*c.own) {
+            QFile own(target.path() + "/" + c.own);
+            ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+            own.write("the user's own");
+        }
+        EXPECT_TRUE(CompleteInstallation(target.path() + "/", source.path()));
+        for (size_t k = 0; k < 3; ++k) {
+            const QByteArray now = ReadAll(target.path() + "/" + shipped[k]);
+            if (c.installed[k])
+                EXPECT_EQ(QByteArray("shipped ") + shipped[k], now) << shipped[k];
+            else if (QString(c.own) == shipped[k])
+                EXPECT_EQ("the user's own", now) << shipped[k];
+            else
+                EXPECT_FALSE(QFileInfo::exists(target.path() + "/" + shipped[k])) << shipped[k];
+        }
+    }
+}
+
+// The program's own help lands in a folder that has none, through the start-up itself.
+TEST_F(StartupTest, StartUpInstallsTheShippedHelpIntoAnExistingFolder) {
+    ASSERT_TRUE(QDir(path("Help Files")).removeRecursively());
+    loadFrom(installation());
+    const HelpHeadings help = ReadHelpHeadings(HelpHeadingsPath(installation()));
+    ASSERT_TRUE(help.Complete());
+    for (const QString& heading : help.headings)
+        EXPECT_NO_THROW(LoadHelpPicture(installation(), heading)) << heading.toStdString();
+    EXPECT_TRUE(QDir(path("Presets")).isEmpty()) << "no preset comes back";
 }
 
 TEST_F(StartupTest, AFolderWithAnyOfItsSubFoldersIsNoNewInstallation) {

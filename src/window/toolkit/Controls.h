@@ -112,7 +112,7 @@ public:
     using Control::Control;
     ~Container() override;
     const std::vector<Control*>& children() const { return children_; }
-    virtual QWidget* CurrentHost() const = 0;  // the widget that children's widgets are parented to
+    virtual QWidget* host() const = 0;  // the widget that children's widgets are parented to
     Surface* surface() const { return surface_; }
 
     // Persistent drawing (the window and picture boxes)
@@ -278,7 +278,7 @@ public:
     void setCaption(const QString& c);
     void setBorder(bool on);
     QWidget* widget() const override;
-    QWidget* CurrentHost() const override;
+    QWidget* host() const override;
 
 private:
     void styleChanged() override;
@@ -296,7 +296,7 @@ public:
     void setAutoSize(bool on) { autoSize_ = on; }
     void setBorder(bool on);
     QWidget* widget() const override;
-    QWidget* CurrentHost() const override;
+    QWidget* host() const override;
 
 private:
     void styleChanged() override;
@@ -385,7 +385,7 @@ public:
     void Show();
     void Close();
     QWidget* widget() const override;
-    QWidget* CurrentHost() const override;
+    QWidget* host() const override;
 
     std::function<void()> Load, Activate, Resize;
     std::function<void()> Unload;

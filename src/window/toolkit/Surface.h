@@ -13,6 +13,9 @@ class Control;
 int ButtonState(Qt::MouseButtons b);
 int ShiftState(Qt::KeyboardModifiers m);
 
+struct Font;
+QFont toQFont(const Font& f);  // pixel size = points * 5 / 3
+
 class Surface : public QWidget {
 public:
     Surface(Container* owner, QWidget* parent);

@@ -27,7 +27,7 @@ QFont toQFont(const Font& f) {
 
 namespace {
 
-QWidget* hostOf(Container* parent) { return parent ? parent->CurrentHost() : nullptr; }
+QWidget* hostOf(Container* parent) { return parent ? parent->host() : nullptr; }
 
 // Colours and font for a widget whose text and background follow the model.
 void applyLook(QWidget* w, const Control& c) {
@@ -473,7 +473,7 @@ Frame::~Frame() {
     surface_ = nullptr;
 }
 QWidget* Frame::widget() const { return surface_; }
-QWidget* Frame::CurrentHost() const { return surface_; }
+QWidget* Frame::host() const { return surface_; }
 void Frame::setCaption(const QString& c) {
     caption_ = c;
     surface_->caption = c;
@@ -503,7 +503,7 @@ PictureBox::~PictureBox() {
     surface_ = nullptr;
 }
 QWidget* PictureBox::widget() const { return surface_; }
-QWidget* PictureBox::CurrentHost() const { return surface_; }
+QWidget* PictureBox::host() const { return surface_; }
 
 void PictureBox::setPicture(const QImage& img) {
     picture_ = img;

@@ -136,7 +136,7 @@ Window::~Window() {
 }
 
 QWidget* Window::widget() const { return d->w; }
-QWidget* Window::CurrentHost() const { return d->w; }
+QWidget* Window::host() const { return d->w; }
 
 void Window::setCaption(const QString& c) { d->w->setWindowTitle(c); }
 QString Window::Caption() const { return d->w->windowTitle(); }
