@@ -10,10 +10,12 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include "core/Record.h"
 #include "history/Export.h"
 #include "history/ExportText.h"
+#include "scenario/Conditions.h"
 #include "support/AppFixture.h"
 #include "support/ReadOnlyFolder.h"
 #include "window/toolkit/Convert.h"
@@ -53,16 +55,10 @@ protected:
 
 // Controls and state with every kind of settings line: whole numbers, decimals, exponents, negatives.
 void SetScenario() {
-    F().ScreenScaleScroll->setValue(10);
-    F().PlanetScaleScroll->setValue(10);
-    F().SatelliteScaleScroll->setValue(10);
-    F().CoarseTimerScroll->setValue(3000);
-    F().FineTimerScroll->setValue(1);
-    F().EnableSatelliteCheck->setValue(0);
-    F().ShowVectorsCheck->setValue(1);
-    F().ShowPresetsCheck->setValue(0);
-    F().LeaveTrailCheck->setValue(1);
-    F().EnableSunCheck->setValue(1);
+    // Item number and Value of each control of the settings lines: the scroll bars, then the check boxes.
+    const std::pair<int, int> controls[] = {{2, 10}, {4, 10}, {5, 10}, {6, 3000}, {7, 1},
+                                            {8, 0},  {9, 1},  {10, 0}, {11, 1},   {15, 1}};
+    for (const auto& [item, value] : controls) SetControlValue(ConditionItems[item], value);
     S.G = 6.674E-11, S.ScreenScale = 100000, S.OriginX = 6882, S.OriginY = 6753.6, S.SatLaunchTime = 0;
     S.MassEarth = 5.972E+24, S.RadiusEarth = 6371000, S.EarthX = 0, S.EarthY = 0, S.EarthVx = 12.442354, S.EarthVy = 0;
     S.MassMoon = 7.342E+22, S.RadiusMoon = 1737000, S.MoonX = 0, S.MoonY = 384400000, S.MoonVx = -1012.064;
