@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <cmath>
 #include <limits>
 
 #include "ScenarioFixture.h"
 #include "scenario/Scenario.h"
+#include "support/ReadOnlyFolder.h"
 #include "window/toolkit/Controls.h"
 
 namespace halvex::test {
@@ -26,40 +26,6 @@ QByteArray WithMoonY(const QString& y) {
     bytes.replace("MoonY=384400000", ("MoonY=" + y).toUtf8());
     return bytes;
 }
-
-// Makes a folder refuse new files while it lives; Protected() is false where the machine cannot do it.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& path) : path_(path) {
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
-        if (Writable()) {  // the super-user ignores permissions: try the immutable flag
-            QProcess chattr;
-            chattr.start("chattr", {"+i", path_});
-            immutable_ =
-                chattr.waitForFinished() && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
-        }
-    }
-    ~ReadOnlyFolder() {
-        if (immutable_) {
-            QProcess chattr;
-            chattr.start("chattr", {"-i", path_});
-            chattr.waitForFinished();
-        }
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool Protected() { return !Writable(); }
-
-private:
-    bool Writable() {
-        QFile probe(path_ + "/probe");
-        if (!probe.open(QIODevice::WriteOnly)) return false;
-        probe.close();
-        probe.remove();
-        return true;
-    }
-    QString path_;
-    bool immutable_ = false;
-};
 
 TEST_F(PresetList, ShowsNamesWithoutTheExtensionAndReadsTheRealFile) {
     writeBytes("b.txt", WithMoonY("2"));

@@ -1,6 +1,7 @@
 // Text to number, number to 16-bit integer, and the plain number texts of files and screen.
 #include "window/toolkit/Convert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -99,62 +100,62 @@ std::int16_t CInt(double v) {
 
 namespace {
 
-// Lays out significant digits d1 d2 ... (no trailing zeros) times 10^exp10, d1 being the units digit
-// when exp10 is 0: plain decimal for exponents -4..14, else "E" with a sign and two or more digits.
-std::string LayOut(bool negative, std::string_view digits, int exp10) {
-    std::string out = negative ? "-" : "";
-    if (exp10 >= -4 && exp10 < 15) {
-        if (exp10 < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exp10 - 1), '0');
-            out += digits;
-        } else {
-            const std::size_t intLen = static_cast<std::size_t>(exp10) + 1;
-            if (digits.size() <= intLen) {
-                out += digits;
-                out.append(intLen - digits.size(), '0');
-            } else {
-                out += digits.substr(0, intLen);
-                out += '.';
-                out += digits.substr(intLen);
-            }
-        }
-        return out;
-    }
-    out += digits[0];
-    if (digits.size() > 1) {
-        out += '.';
-        out += digits.substr(1);
-    }
-    out += exp10 < 0 ? "E-" : "E+";
-    const std::string e = std::to_string(std::abs(exp10));
-    if (e.size() < 2) out += '0';
-    out += e;
-    return out;
-}
-
-// Splits to_chars' scientific text ("-d.ddde+XX") into sign, digits without trailing zeros, exponent.
-std::string Plain(double v, const char* first, const char* last) {
-    const std::string_view s(first, static_cast<std::size_t>(last - first));
-    const std::size_t e = s.find('e');
-    std::string digits;
-    for (char c : s.substr(0, e))
-        if (IsDigit(c)) digits += c;
-    const std::size_t keep = digits.find_last_not_of('0');
-    digits.erase(keep == std::string::npos ? 1 : keep + 1);
+// Lays out to_chars' scientific text ("-d.ddde+XX", the exponent signed and of two digits or more) as the
+// program writes numbers: the digits without trailing zeros, plain decimal for exponents -4..14 ("-1083.25",
+// "0.001"), else with "E" ("6.674E-11", "1E+50"). Writes at `out` and returns the end.
+char* Plain(const char* first, const char* last, char* out) {
+    const char* e = last - 1;
+    while (*e != 'e') --e;
     int exp10 = 0;
-    const std::string_view expText = s.substr(e + 1);
-    std::from_chars(expText.data() + (expText[0] == '+' ? 1 : 0), expText.data() + expText.size(), exp10);
-    return LayOut(std::signbit(v), digits, exp10);
+    for (const char* q = e + 2; q < last; ++q) exp10 = exp10 * 10 + (*q - '0');
+    if (e[1] == '-') exp10 = -exp10;
+
+    const char* p = first;
+    if (*p == '-') *out++ = *p++;
+    const char lead = *p;
+    const char* frac = p + 1 < e ? p + 2 : e;  // the digits after the "."
+    const char* fracEnd = e;
+    while (fracEnd > frac && fracEnd[-1] == '0') --fracEnd;  // left by a fixed precision only
+    const std::ptrdiff_t n = fracEnd - frac;
+
+    if (exp10 < -4 || exp10 >= 15) {
+        *out++ = lead;
+        if (n > 0) {
+            *out++ = '.';
+            out = std::copy(frac, fracEnd, out);
+        }
+        *out++ = 'E';
+        return std::copy(e + 1, last, out);
+    }
+    if (exp10 < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exp10 - 1, '0');
+        *out++ = lead;
+        return std::copy(frac, fracEnd, out);
+    }
+    *out++ = lead;
+    if (n <= exp10) {
+        out = std::copy(frac, fracEnd, out);
+        return std::fill_n(out, exp10 - n, '0');
+    }
+    out = std::copy(frac, frac + exp10, out);
+    *out++ = '.';
+    return std::copy(frac + exp10, fracEnd, out);
 }
 
 }  // namespace
 
-std::string NumberText(double v) {
+char* NumberText(double v, char* out) {
     if (!std::isfinite(v)) throw Failure("Overflow");
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    return Plain(v, buf, r.ptr);
+    return Plain(buf, r.ptr, out);
+}
+
+std::string NumberText(double v) {
+    char buf[NumberTextSize];
+    return std::string(buf, NumberText(v, buf));
 }
 
 QString ScreenNumber(double v) {
@@ -162,7 +163,8 @@ QString ScreenNumber(double v) {
     if (v == 0.0) v = 0.0;  // no "-0" on screen
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    return QString::fromStdString(Plain(v, buf, r.ptr));
+    char text[NumberTextSize];
+    return QString::fromLatin1(text, Plain(buf, r.ptr, text) - text);
 }
 
 }  // namespace tk

@@ -26,6 +26,10 @@ std::int16_t CInt(double v);
 // otherwise "E", a sign and at least two exponent digits ("6.674E-11", "1E+50", "1E-05").
 // Failure when not finite: such a value cannot be read back.
 std::string NumberText(double v);
+// The same text written at `out`, which has room for NumberTextSize characters; returns its end. For long
+// tables, where a string per number would cost more than the digits.
+constexpr std::size_t NumberTextSize = 32;
+char* NumberText(double v, char* out);
 
 // On screen: 15 significant digits, trailing zeros trimmed ("481", "0.3"), with the same choice of
 // plain or exponent form as NumberText; -0 shows as "0". Failure when not finite.
