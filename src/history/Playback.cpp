@@ -2,6 +2,7 @@
 // state; History itself is only read.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/Core.h"
 #include "core/Record.h"
@@ -17,9 +18,7 @@ namespace halvex {
 
 namespace {
 
-// clang-format off
 enum Button { First, FastReverse, Play, Stop, FastForward, Last, ButtonCount };
-// clang-format on
 
 constexpr std::int16_t ReverseStep = -3, PlayStep = 1, ForwardStep = 3;
 constexpr int CommaKey = 44, PeriodKey = 46;
@@ -75,10 +74,11 @@ void Scrub(float x) {
     const int last = LastRecord();
     if (last < 1) return;
     tk::Shape& fill = *F().PlaybackFill;
-    const float width = x - fill.Left();
-    if (width >= 0) {
+    const double width = static_cast<double>(x) - fill.Left();
+    float held = 0;
+    if (width >= 0 && ToSingle(width, held)) {
         try {
-            fill.setWidth(width);
+            fill.setWidth(held);
         } catch (const tk::Failure&) {
             // Not a width: the fill keeps the one it has.
         }
@@ -114,7 +114,8 @@ void RunPlayback() {
         }
         SetPosition(static_cast<double>(S.PlaybackPos) + S.PlaybackStep, last);
         SetFill(last);
-        // The end record is still shown, already without a trail dot; the next pass ends the loop.
+        // The end record is still shown, with the flag already clear so that it leaves no trail dot; the next
+        // pass ends the loop.
         if (AtAnEnd(last)) S.PlaybackActive = false;
         ShowRecord(true);
         tk::DoEvents();
@@ -176,7 +177,7 @@ void Form_KeyPress(int keyAscii) {
     SetFill(last);
     if (AtAnEnd(last)) S.PlaybackActive = false;
     ShowRecord(true);
-    tk::DoEvents();
+    tk::DoEvents();  // a held key shows every record it passes
 }
 
 // The panel sits on the legend strip; the graph marker comes and goes with it.
