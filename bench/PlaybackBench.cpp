@@ -57,7 +57,8 @@ void BM_PlaybackRecord(benchmark::State& state) {
     state.SetItemsProcessed(shown);
     state.SetLabel("items/s = records per second");
 }
-BENCHMARK(BM_PlaybackRecord)->Unit(benchmark::kMillisecond);
+// Wall time: the pump waits for the painting that Qt spreads over its own threads.
+BENCHMARK(BM_PlaybackRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace halvex
