@@ -127,6 +127,7 @@ void Form_Unload() {
     // Every loop ends after its current pass and no new run starts; the loops leave the window alone from
     // here on, and it is destroyed only once they have returned.
     S.Running = false;
+    S.PlaybackActive = false;
     S.ShuttingDown = true;
     for (int i = 0; i < ShutdownPumps; ++i) tk::DoEvents();
 
