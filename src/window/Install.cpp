@@ -5,7 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <exception>
 
 #include "window/toolkit/Files.h"
 
@@ -22,16 +22,21 @@ namespace halvex {
 
 namespace {
 
-// Written to a temporary file and renamed into place, so a failed copy leaves no half file that
-// would later read as a damaged preset or picture.
+// The toolkit's writer leaves no half file, even on a full disk, that would later read as a damaged
+// preset or picture.
 bool copyFile(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = in.readAll();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(bytes) != bytes.size()) return false;
-    return out.commit();
+    if (in.error() != QFileDevice::NoError) return false;
+    try {
+        tk::BinaryWriter out(target, true);
+        out.Bytes(bytes);
+        out.Close();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace
