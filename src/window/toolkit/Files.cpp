@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <bit>
@@ -81,7 +82,10 @@ bool EndsField(char c) { return c == ',' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
-FieldReader::FieldReader(const QString& path) : data_(ReadAll(path)) {}
+// A byte-order mark that an editor put at the start of the file is not part of the first field.
+FieldReader::FieldReader(const QString& path) : data_(ReadAll(path)) {
+    if (data_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
+}
 
 bool FieldReader::AtEnd() const { return pos_ >= data_.size(); }
 
@@ -101,7 +105,10 @@ QString FieldReader::Next() {
         field = data_.mid(start, pos_ - start);
     }
     if (pos_ < n) pos_ += (data_[pos_] == '\r' && pos_ + 1 < n && data_[pos_ + 1] == '\n') ? 2 : 1;
-    return QString::fromUtf8(field);
+    // QString::fromUtf8 would drop a U+FEFF that starts the field: keep the field's text as the file has it.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(field);
 }
 
 // ---- Binary files

@@ -35,7 +35,8 @@ private:
 // CR); an empty line is an empty field. A field that starts with a double quote runs to the closing
 // quote (commas and line ends inside are kept) and loses its quotes; what follows up to the next comma
 // or line end is skipped. Blanks around an unquoted field are kept. The end of the file ends the last
-// field, so a missing final newline loses nothing.
+// field, so a missing final newline loses nothing. A byte-order mark that starts the file is skipped;
+// anywhere else U+FEFF is kept.
 class FieldReader {
 public:
     explicit FieldReader(const QString& path);  // Failure when it cannot be opened
