@@ -81,17 +81,10 @@ constexpr double SimState::*kDoubles[] = {
 };
 // clang-format on
 
-// Bit for bit. 20000 records are compared for every input: a plain loop, since the fuzzer's hook on
-// memcmp would compare them all a second time, and no coverage is wanted from it.
-#if defined(__clang__)
-__attribute__((no_sanitize("coverage")))
-#endif
+// Bit for bit, in one pass: 20000 records are compared for every input.
 bool SameRecords(const std::vector<HistoryRecord>& a, const std::vector<HistoryRecord>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t r = 0; r < a.size(); ++r)
-        for (int c = 0; c < HistoryColumns; ++c)
-            if (std::bit_cast<std::uint64_t>(a[r][c]) != std::bit_cast<std::uint64_t>(b[r][c])) return false;
-    return true;
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(HistoryRecord)) == 0);
 }
 
 bool Same(const SimState& a, const SimState& b) {
