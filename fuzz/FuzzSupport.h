@@ -26,13 +26,15 @@ namespace halvex::fuzz {
 
 #define FUZZ_CHECK(cond) ((cond) ? (void)0 : ::halvex::fuzz::Broken(#cond, __FILE__, __LINE__))
 
-// One folder per process for the files a harness writes and reads, in memory where the machine offers it:
-// the writers sync every file they commit.
+// One folder per process for the files a harness writes and reads, in memory where the machine offers it
+// (the writers sync every file they commit), or under HALVEX_FUZZ_SCRATCH: libFuzzer ends without running
+// destructors, so scripts/fuzz gives a folder of its own that it removes afterwards.
 inline const QString& ScratchFolder() {
     static const std::unique_ptr<QTemporaryDir> folder = [] {
-        const QString shm = QStringLiteral("/dev/shm");
-        auto dir = std::make_unique<QTemporaryDir>(QDir(shm).exists() ? shm + "/halvex-fuzz-XXXXXX"
-                                                                      : QDir::tempPath() + "/halvex-fuzz-XXXXXX");
+        QString parent = qEnvironmentVariable("HALVEX_FUZZ_SCRATCH");
+        if (parent.isEmpty())
+            parent = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        auto dir = std::make_unique<QTemporaryDir>(parent + "/halvex-fuzz-XXXXXX");
         if (!dir->isValid()) Broken("a scratch folder can be made", __FILE__, __LINE__);
         return dir;
     }();
