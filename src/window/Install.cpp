@@ -6,8 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "window/toolkit/Failure.h"
 #include "window/toolkit/Files.h"
 
 // The resources live in static libraries: without these calls the linker may leave them out. "assets" holds
@@ -25,16 +25,21 @@ namespace halvex {
 
 namespace {
 
-// Written to a temporary file and renamed into place, so a failed copy leaves no half file that
-// would later read as a damaged preset or picture.
+// The toolkit's writer leaves no half file, even on a full disk, that would later read as a damaged
+// preset or picture.
 bool CopyFile(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = in.readAll();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(bytes) != bytes.size() || !out.flush()) return false;
-    return out.commit();
+    if (in.error() != QFileDevice::NoError) return false;
+    try {
+        tk::BinaryWriter out(target, true);
+        out.Bytes(bytes);
+        out.Close();
+        return true;
+    } catch (const tk::Failure&) {
+        return false;
+    }
 }
 
 // Copies every file under `from`/`sub` (or all of `from` when sub is empty) that `folder` lacks.

@@ -181,11 +181,18 @@ TEST_F(PresetFiles, LinesAreReadByPosition) {
     }
 }
 
-TEST_F(PresetFiles, LineFeedsAloneAlsoRead) {
-    writeBytes("Unix.txt", (ShippedLines().join("\n") + "\n").toUtf8());
-    Select("Unix");
-    EXPECT_EQ(S.MoonY, 384400000);
-    EXPECT_EQ(std::get<QString>(Conditions[LinesSet][50]), "SunY=0");
+// Files kept by other editors: line feeds alone, a byte-order mark in front.
+TEST_F(PresetFiles, EditorsVariantsAlsoRead) {
+    const QByteArray variants[] = {(ShippedLines().join("\n") + "\n").toUtf8(), "\xEF\xBB\xBF" + ShippedDefault()};
+    for (const QByteArray& bytes : variants) {
+        ResetConditions();
+        S.MoonY = 1;
+        writeBytes("Edited.txt", bytes);
+        Select("Edited");
+        EXPECT_EQ(S.MoonY, 384400000) << bytes.left(20).toStdString();
+        EXPECT_EQ(std::get<QString>(Conditions[LinesSet][0]), "Filename=Default");
+        EXPECT_EQ(std::get<QString>(Conditions[LinesSet][50]), "SunY=0");
+    }
 }
 
 // A bad file is reported and changes nothing: not the state, not the controls, not the condition sets.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/FileSizeLimit.h"
 #include "ScenarioFixture.h"
 #include "scenario/Scenario.h"
 #include "support/ReadOnlyFolder.h"
@@ -130,6 +131,19 @@ TEST_F(PresetList, AFailedWriteKeepsTheOldFileAndSaysSo) {
         }
     }
     EXPECT_EQ(readBytes("Keep.txt"), "old bytes");
+    {
+        // A full disk, through the menu: the old preset stays whole and the save is not shown as done.
+        ScriptedDialogs dialogs;
+        dialogs.ExpectInput("Enter name of preset file", "Keep");
+        dialogs.ExpectMessage("Replace the existing preset 'Keep'?", tk::MsgResult::Ok);
+        dialogs.ExpectMessage("Preset not saved...");
+        FileSizeLimit full(0);
+        ASSERT_TRUE(full.Active());
+        SaveCurrentAsPreset_Click();
+        EXPECT_TRUE(dialogs.Done());
+    }
+    EXPECT_EQ(readBytes("Keep.txt"), "old bytes");
+    EXPECT_EQ(QDir(path("Presets")).entryList(QDir::Files | QDir::Hidden), QStringList{"Keep.txt"});
     {
         ASSERT_TRUE(QDir(path("Presets")).removeRecursively());
         ScriptedDialogs dialogs;

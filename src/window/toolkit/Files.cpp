@@ -1,10 +1,13 @@
 // Files as the program uses them: CR LF text, fields, little-endian binaries, atomic replacement.
 #include "window/toolkit/Files.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <bit>
 
@@ -22,6 +25,28 @@ QString JoinPath(const QString& folder, const QString& name) {
     return joined + tail;
 }
 
+namespace {
+
+[[noreturn]] void Abandon(QSaveFile& file) {
+    // Once cancelled, no later commit can put a partial file in place; the destructor removes it.
+    file.cancelWriting();
+    throw Failure("Cannot write " + file.fileName().toStdString());
+}
+
+void Put(QSaveFile& file, const char* bytes, qsizetype size) {
+    if (!file.isOpen() || file.write(bytes, size) != size || file.error() != QFileDevice::NoError) Abandon(file);
+}
+
+// QSaveFile's commit() renames even when only its last buffered write failed (a full disk then leaves an
+// empty file in place of the old one), so the buffer is flushed and the data synced, both checked, first.
+void Finish(QSaveFile& file) {
+    if (!file.isOpen() || !file.flush() || file.error() != QFileDevice::NoError || ::fsync(file.handle()) != 0)
+        Abandon(file);
+    if (!file.commit()) throw Failure("Cannot write " + file.fileName().toStdString());
+}
+
+}  // namespace
+
 // ---- Text files
 
 struct TextWriter::Impl {
@@ -38,13 +63,10 @@ TextWriter::~TextWriter() = default;
 
 void TextWriter::WriteLine(const QString& line) {
     const QByteArray bytes = line.toUtf8() + "\r\n";
-    if (!d->file.isOpen() || d->file.write(bytes) != bytes.size())
-        throw Failure("Cannot write " + d->file.fileName().toStdString());
+    Put(d->file, bytes.constData(), bytes.size());
 }
 
-void TextWriter::Commit() {
-    if (!d->file.isOpen() || !d->file.commit()) throw Failure("Cannot write " + d->file.fileName().toStdString());
-}
+void TextWriter::Commit() { Finish(d->file); }
 
 namespace {
 
@@ -60,7 +82,10 @@ bool EndsField(char c) { return c == ',' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
-FieldReader::FieldReader(const QString& path) : data_(ReadAll(path)) {}
+// A byte-order mark that an editor put at the start of the file is not part of the first field.
+FieldReader::FieldReader(const QString& path) : data_(ReadAll(path)) {
+    if (data_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
+}
 
 bool FieldReader::AtEnd() const { return pos_ >= data_.size(); }
 
@@ -80,7 +105,10 @@ QString FieldReader::Next() {
         field = data_.mid(start, pos_ - start);
     }
     if (pos_ < n) pos_ += (data_[pos_] == '\r' && pos_ + 1 < n && data_[pos_ + 1] == '\n') ? 2 : 1;
-    return QString::fromUtf8(field);
+    // QString::fromUtf8 would drop a U+FEFF that starts the field: keep the field's text as the file has it.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(field);
 }
 
 // ---- Binary files
@@ -109,6 +137,8 @@ void BinaryWriter::Double(double v) {
     for (int i = 0; i < 8; ++i) d->data.append(char((u >> (8 * i)) & 0xFF));
 }
 
+void BinaryWriter::Bytes(const QByteArray& bytes) { d->data.append(bytes); }
+
 void BinaryWriter::Close() {
     const QString path = d->file.fileName();
     if (!d->file.isOpen()) throw Failure("Cannot write " + path.toStdString());
@@ -117,19 +147,13 @@ void BinaryWriter::Close() {
         // Writing over a longer file leaves its later bytes in place.
         QFile old(path);
         if (old.exists() && old.size() > content.size()) {
-            if (!old.open(QIODevice::ReadOnly) || !old.seek(content.size())) {
-                d->file.cancelWriting();
-                throw Failure("Cannot read " + path.toStdString());
-            }
+            if (!old.open(QIODevice::ReadOnly) || !old.seek(content.size())) Abandon(d->file);
             content += old.readAll();
-            if (old.error() != QFileDevice::NoError) {
-                d->file.cancelWriting();
-                throw Failure("Cannot read " + path.toStdString());
-            }
+            if (old.error() != QFileDevice::NoError) Abandon(d->file);
         }
     }
-    if (d->file.write(content) != content.size() || !d->file.commit())
-        throw Failure("Cannot write " + path.toStdString());
+    Put(d->file, content.constData(), content.size());
+    Finish(d->file);
 }
 
 BinaryReader::BinaryReader(const QString& path) : data_(ReadAll(path)) {}

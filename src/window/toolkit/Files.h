@@ -17,7 +17,8 @@ namespace tk {
 QString JoinPath(const QString& folder, const QString& name);
 
 // Writes lines (UTF-8) ending CR LF into a temporary file and renames it into place on Commit(); a failure
-// anywhere throws Failure and leaves an existing file untouched.
+// anywhere (a full disk included) throws Failure and leaves an existing file untouched. After a failure the
+// writer can no longer commit.
 class TextWriter {
 public:
     explicit TextWriter(const QString& path);  // Failure when it cannot be created
@@ -34,7 +35,8 @@ private:
 // CR); an empty line is an empty field. A field that starts with a double quote runs to the closing
 // quote (commas and line ends inside are kept) and loses its quotes; what follows up to the next comma
 // or line end is skipped. Blanks around an unquoted field are kept. The end of the file ends the last
-// field, so a missing final newline loses nothing.
+// field, so a missing final newline loses nothing. A byte-order mark that starts the file is skipped;
+// anywhere else U+FEFF is kept.
 class FieldReader {
 public:
     explicit FieldReader(const QString& path);  // Failure when it cannot be opened
@@ -49,14 +51,15 @@ private:
 // Little-endian typed values, written from byte 0. Without truncate, an existing longer file keeps its
 // bytes after the ones written (saved simulations rely on that); with truncate, the file is replaced.
 // Either way the file changes only on Close(), by atomic replacement; a writer destroyed without
-// Close() leaves the file as it was.
+// Close(), or whose Close() failed (a full disk included), leaves the file as it was.
 class BinaryWriter {
 public:
     explicit BinaryWriter(const QString& path, bool truncate = false);  // Failure when it cannot be opened
     ~BinaryWriter();
     void Int16(std::int16_t v);
     void Double(double v);
-    void Close();  // Failure when it cannot be written
+    void Bytes(const QByteArray& bytes);  // as they are, for copies of whole files
+    void Close();                         // Failure when it cannot be written
 
 private:
     struct Impl;

@@ -142,6 +142,15 @@ const FieldCase kFieldCases[] = {
     {"BlanksKept", " a , b \r\n", {" a ", " b "}},
     {"EqualsKept", "G=1=2\r\n", {"G=1=2"}},
     {"Utf8", "J\xC3\xBCrgen\r\n", {"J\xC3\xBCrgen"}},
+    {"ByteOrderMarkAtStart", "\xEF\xBB\xBF" "a,b\r\n", {"a", "b"}},
+    {"ByteOrderMarkOnly", "\xEF\xBB\xBF", {}},
+    // Found by fuzzing: the decoder dropped a U+FEFF that started any field.
+    {"ByteOrderMarksInFields",
+     "\xEF\xBB\xBF\xEF\xBB\xBF\r\na,\xEF\xBB\xBF"
+     "b\r\n",
+     {"\xEF\xBB\xBF", "a",
+      "\xEF\xBB\xBF"
+      "b"}},
     {"Empty", "", {}},
 };
 
