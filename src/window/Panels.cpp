@@ -5,7 +5,9 @@
 #include "core/State.h"
 #include "display/Display.h"
 #include "display/Docking.h"
+#include "help/Help.h"
 #include "window/Window.h"
+#include "window/Wiring.h"
 #include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 
@@ -13,7 +15,7 @@ namespace halvex {
 
 namespace {
 
-constexpr int HelpEntry = 4;
+constexpr int HelpEntry = HelpMenuEntry;
 using docking::Margin;
 using docking::PanelGap;
 using docking::StripGap;
@@ -85,7 +87,8 @@ void MenuLabel_Click(int index) {
             Show(*f.AnalyticalToolsFrame);
             break;
         case HelpEntry:
-            // The help window is shown here, not modal, once the program has one; its close enables the entry.
+            // Not modal; its close enables the entry again.
+            ShowHelpWindow(WireHelpWindow);
             break;
     }
     S.EditingParam = -1;

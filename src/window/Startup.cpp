@@ -6,6 +6,7 @@
 
 #include "core/State.h"
 #include "display/Display.h"
+#include "help/Help.h"
 #include "history/History.h"
 #include "scenario/Conditions.h"
 #include "scenario/Scenario.h"
@@ -122,7 +123,7 @@ void Form_Unload() {
     } catch (const tk::Failure&) {
         // The next start asks for the folder again; the session below is saved all the same.
     }
-    // The help window, once there is one, is closed here; its own close enables the Help entry again.
+    CloseHelpWindow();  // its own close enables the Help entry again
 
     // Every loop ends after its current pass and no new run starts; the loops leave the window alone from
     // here on, and it is destroyed only once they have returned.

@@ -7,6 +7,7 @@
 #include "core/Core.h"
 #include "core/Host.h"
 #include "display/Display.h"
+#include "help/Help.h"
 #include "history/History.h"
 #include "scenario/Scenario.h"
 #include "window/Window.h"
@@ -14,6 +15,7 @@
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Dialogs.h"
 #include "window/toolkit/Pump.h"
+#include "window/toolkit/TabStrip.h"
 
 namespace halvex {
 
@@ -153,6 +155,15 @@ void WireMainWindow(Form& f) {
         b.bar->Change = Guard(b.change);
         b.bar->Scroll = Guard(b.scroll);
     }
+}
+
+void WireHelpWindow(HelpForm& h) {
+    h.Window->Load = Guard([&h] { help::Form_Load(h); });
+    h.Window->Activate = Guard([&h] { help::Form_Activate(h); });
+    h.Window->Unload = Guard([&h] { help::Form_Unload(h); });
+    h.SSTab1->Click = Guard([&h] { help::SSTab1_Click(h); });
+    h.SetReal->Click = Guard(help::SetReal_Click);
+    h.Timer1->Tick = Guard([&h] { help::Timer1_Timer(h); });
 }
 
 std::unique_ptr<Form> BuildProgram() {

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 
 #include "window/form/Layout.h"
+#include "window/toolkit/TabStrip.h"
 
 namespace halvex::layout {
 
@@ -187,6 +188,9 @@ void Configure(tk::Line& c, const RowData& r) {
     c.setForeColor(look.fore);
     c.setVisible(!(r.flags & Hidden));
 }
+
+// Its tabs, their rows and captions are the window's own to set once the strip exists.
+void Configure(tk::TabStrip& c, const RowData& r) { Common(c, r); }
 
 Containers::Containers(tk::Window& window) { byName_.emplace("", &window); }
 

@@ -13,6 +13,10 @@
 #include "window/pictures/Pictures.h"
 #include "window/toolkit/Controls.h"
 
+namespace tk {
+class TabStrip;
+}
+
 namespace halvex::layout {
 
 // How a control is drawn; rows name one of these instead of spelling out fonts and colours.
@@ -126,6 +130,7 @@ void Configure(tk::Image& c, const RowData& r);
 void Configure(tk::PictureBox& c, const RowData& r);
 void Configure(tk::Shape& c, const RowData& r);
 void Configure(tk::Line& c, const RowData& r);
+void Configure(tk::TabStrip& c, const RowData& r);
 
 // The form type that a pointer to one of its members belongs to.
 template <class M>

@@ -382,6 +382,10 @@ public:
     float ScaleWidth() const;                                 // client size, twips
     float ScaleHeight() const;
     // Width/Height (Control) are the outer size: frame geometry when a window manager gives one.
+    // A fixed-size tool window that stays in front of its owner: small caption, no minimise or maximise box,
+    // not in the task bar. Its size is set by code only, and it is shown where code or the platform put it.
+    void setToolWindow(const Window& owner);
+    bool Active() const;  // the active window of the application
     void Show();
     void Close();
     QWidget* widget() const override;

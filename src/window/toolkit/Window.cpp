@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 #include "window/toolkit/Controls.h"
@@ -17,14 +18,19 @@ public:
     explicit WindowWidget(Window* w) : Surface(w, nullptr), model_(w) {}
     bool activatedOnce = false;
     bool shownOnce = false;
+    bool placing = false;  // code is placing the window: the model holds what it set
 
-    // The model follows what the window system did, without raising anything back.
+    // The model follows what the window system did, without raising anything back. A value that code set
+    // and the window system carried out to the pixel stays as code set it.
     void syncModel() {
         const QRect outer = frameGeometry();
-        model_->left_ = static_cast<float>(outer.x()) * TwipsPerPixel;
-        model_->top_ = static_cast<float>(outer.y()) * TwipsPerPixel;
-        model_->width_ = static_cast<float>(outer.width()) * TwipsPerPixel;
-        model_->height_ = static_cast<float>(outer.height()) * TwipsPerPixel;
+        auto follow = [](float& twips, int px) {
+            if (std::lround(twips / TwipsPerPixel) != px) twips = static_cast<float>(px) * TwipsPerPixel;
+        };
+        follow(model_->left_, outer.x());
+        follow(model_->top_, outer.y());
+        follow(model_->width_, outer.width());
+        follow(model_->height_, outer.height());
     }
 
 protected:
@@ -40,7 +46,7 @@ protected:
     }
     void resizeEvent(QResizeEvent* e) override {
         Surface::resizeEvent(e);
-        syncModel();
+        if (!placing) syncModel();
         if (!isVisible()) return;  // raised once shown, then at every change of size
         if (model_->Resize) {
             auto h = model_->Resize;
@@ -69,7 +75,7 @@ protected:
     }
     void moveEvent(QMoveEvent* e) override {
         Surface::moveEvent(e);
-        syncModel();
+        if (!placing) syncModel();
     }
     void closeEvent(QCloseEvent* e) override {
         if (model_->Unload) {
@@ -115,6 +121,7 @@ private:
 
 struct Window::Impl {
     WindowWidget* w = nullptr;
+    bool tool = false;
 };
 
 Window::Window(std::string name) : Container(nullptr, std::move(name)), d(new Impl) {
@@ -143,16 +150,32 @@ QString Window::Caption() const { return d->w->windowTitle(); }
 void Window::setIcon(const QImage& icon) { d->w->setWindowIcon(QIcon(QPixmap::fromImage(icon))); }
 
 void Window::setClientSize(float widthTwips, float heightTwips) {
-    d->w->resize(static_cast<int>(std::lround(widthTwips / TwipsPerPixel)),
-                 static_cast<int>(std::lround(heightTwips / TwipsPerPixel)));
+    const QSize size(static_cast<int>(std::lround(widthTwips / TwipsPerPixel)),
+                     static_cast<int>(std::lround(heightTwips / TwipsPerPixel)));
+    if (d->tool)
+        d->w->setFixedSize(size);
+    else
+        d->w->resize(size);
     d->w->syncModel();
 }
 
 float Window::ScaleWidth() const { return static_cast<float>(d->w->width()) * TwipsPerPixel; }
 float Window::ScaleHeight() const { return static_cast<float>(d->w->height()) * TwipsPerPixel; }
 
+void Window::setToolWindow(const Window& owner) {
+    d->tool = true;
+    d->w->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    d->w->setFixedSize(d->w->size());
+    // The owner as transient parent: the window manager keeps this window in front of it and out of the task bar.
+    d->w->winId();
+    owner.d->w->winId();
+    d->w->windowHandle()->setTransientParent(owner.d->w->windowHandle());
+}
+
+bool Window::Active() const { return d->w->isActiveWindow(); }
+
 void Window::Show() {
-    if (!d->w->shownOnce) {
+    if (!d->w->shownOnce && !d->tool) {
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             const QRect avail = s->availableGeometry();
             d->w->move(avail.center() - QPoint(d->w->width() / 2, d->w->height() / 2));
@@ -170,9 +193,15 @@ void Window::geometryChanged(float, float, float, float) {
     const int mw = outer.width() - inner.width(), mh = outer.height() - inner.height();
     const int w = static_cast<int>(std::lround(width_ / TwipsPerPixel)) - mw;
     const int h = static_cast<int>(std::lround(height_ / TwipsPerPixel)) - mh;
+    // A move reported before the resize would give the model the old size.
+    d->w->placing = true;
     d->w->move(static_cast<int>(std::lround(left_ / TwipsPerPixel)),
                static_cast<int>(std::lround(top_ / TwipsPerPixel)));
-    d->w->resize(std::max(1, w), std::max(1, h));
+    if (d->tool)
+        d->w->setFixedSize(std::max(1, w), std::max(1, h));
+    else
+        d->w->resize(std::max(1, w), std::max(1, h));
+    d->w->placing = false;
 }
 
 void Window::visibilityChanged() { d->w->setVisible(visible_); }
