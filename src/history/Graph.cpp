@@ -198,14 +198,11 @@ void Plot(Form& f, const GraphChoice& g) {
 
 // A background that could not be loaded leaves the origin mode as it was: the option shown goes back to it.
 void ShowOriginMode(Form& f) {
-    restoringChartAxes = true;
-    try {
-        f.DataOption[40 + (f.state.graph.GraphOriginMode == 1 ? 1 : 0)]->setValue(true);
-    } catch (...) {
-        restoringChartAxes = false;
-        throw;
-    }
-    restoringChartAxes = false;
+    struct Restoring {
+        Restoring() { restoringChartAxes = true; }
+        ~Restoring() { restoringChartAxes = false; }
+    } restoring;
+    f.DataOption[40 + (f.state.graph.GraphOriginMode == 1 ? 1 : 0)]->setValue(true);
 }
 
 bool LoadBackground(Form& f, int mode) {
