@@ -107,9 +107,12 @@ struct SimState {
     bool PlaybackActive = false;
     std::int16_t PlaybackStep = 0;
 
-    // Graph mapping (values per record, index = record number)
-    std::vector<double> GraphXValues, GraphYValues;
+    // Graph mapping: the point of each record, elements 1..20000 (index = record number, 0 unused). Always
+    // that size, zero-filled until a plot writes them, so that any record can be looked up before a plot.
+    std::vector<double> GraphXValues = std::vector<double>(HistoryRecords + 1, 0.0);
+    std::vector<double> GraphYValues = std::vector<double>(HistoryRecords + 1, 0.0);
     double GraphScaleX = 0, GraphScaleY = 0, GraphYOrigin = 0, GraphXMin = 0, GraphYMin = 0;
+    double GraphXMax = 0, GraphYMax = 0;  // with the minimums, the ranges of the last plot
 
     // Drag state shared by every drag of the main window
     bool DragActive = false;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,14 @@ TEST_F(ShippedHelpTest, EveryPageIsAnEightBitPictureThatFitsTheScreen) {
             for (int x = 0; x < page.width(); ++x) bright += qGray(page.pixel(x, y)) > 180;
         EXPECT_GT(bright, page.width() * page.height() / 100);
         EXPECT_EQ(qRgb(0, 0, 0), page.pixel(page.width() - 1, page.height() - 1));
+    }
+}
+
+TEST_F(ShippedHelpTest, TheGraphBackgroundsAreShippedAtTheGraphPicturesSize) {
+    for (const char* name : {"graph background quadrant.bmp", "graph background centered.bmp"}) {
+        const QImage background(folder.path() + "/Help Files/" + name);
+        ASSERT_FALSE(background.isNull()) << name;
+        EXPECT_EQ(QSize(501, 331), background.size()) << name;  // the layout's graph picture, 6012 x 3972 twips
     }
 }
 

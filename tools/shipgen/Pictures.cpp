@@ -1,6 +1,8 @@
 // The table of drawn pictures and the BMP writer.
 #include "Pictures.h"
 
+#include "window/pictures/GraphBackgrounds.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,8 +12,21 @@
 
 namespace shipgen {
 
+namespace {
+
+QImage GraphBackground(bool centred) {
+    QImage image;
+    halvex::PaintGraphBackground(image, centred);
+    return image;
+}
+
+}  // namespace
+
 const std::vector<DrawnPicture>& DrawnPictures() {
-    static const std::vector<DrawnPicture> pictures = {};
+    static const std::vector<DrawnPicture> pictures = {
+        {"Help Files/graph background quadrant.bmp", [] { return GraphBackground(false); }},
+        {"Help Files/graph background centered.bmp", [] { return GraphBackground(true); }},
+    };
     return pictures;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ struct Gesture {
     bool ResumeAfterPan = false;            // the pan paused a run, which its release resumes
 };
 
+// The choices of the Orbit Data panel; an empty text is not chosen yet.
+struct GraphChoice {
+    std::string GraphSelection;        // "E", "M", "S", "EM", "ES" or "MS"
+    std::string GraphXQuantity;        // "T", "R", "X" or "Y"
+    std::string GraphYQuantity;        // "R", "X", "Y", "V", "Vx", "Vy", "Fg", "KE" or "PE"
+    std::int16_t GraphOriginMode = 0;  // 0 full scale, 1 centred origin
+    bool FreezeYScale = false;         // keep the Y range of the previous plot
+};
+
 constexpr int MenuEntryCount = 5;
 
 struct FormState {
@@ -28,6 +38,7 @@ struct FormState {
     bool FirstActivationPending = false;
     // The real file name behind each item of the preset list, whose items show the names without ".txt".
     std::vector<QString> PresetFiles;
+    GraphChoice graph;
 };
 
 }  // namespace halvex

@@ -197,6 +197,56 @@ void Container::DrawLine(float x1, float y1, float x2, float y2, QColor c) {
     surface_->update();
 }
 
+void Container::PSet(float x, float y, QColor c) {
+    if (!surface_) return;
+    if (!std::isfinite(x) || !std::isfinite(y)) throw Failure("invalid point");
+    surface_->ensureBacking();
+    const double px = std::floor(x / TwipsPerPixel), py = std::floor(y / TwipsPerPixel);
+    QImage& img = surface_->backing;
+    if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) return;
+    img.setPixelColor(static_cast<int>(px), static_cast<int>(py), c);
+    surface_->update(static_cast<int>(px), static_cast<int>(py), 1, 1);
+}
+
+void Container::DrawLines(const QLineF* lines, int count, QColor c) {
+    if (!surface_ || count <= 0) return;
+    surface_->ensureBacking();
+    QImage& img = surface_->backing;
+    if (img.isNull() || img.format() != QImage::Format_ARGB32_Premultiplied) return;
+    // Thousands of short lines per call: a painter spends a thousand instructions setting up each one, so
+    // the pixels are set here, from the pixel of one end to the pixel of the other (Bresenham).
+    const QRgb colour = qPremultiply(c.rgba());
+    const int w = img.width(), h = img.height();
+    const auto stride = static_cast<std::ptrdiff_t>(img.bytesPerLine() / 4);
+    QRgb* const bits = reinterpret_cast<QRgb*>(img.bits());
+    constexpr double Far = 32767;  // pixels: ends farther away than this are refused
+    for (int i = 0; i < count; ++i) {
+        const QLineF& l = lines[i];
+        const double ends[4] = {std::floor(l.x1() / TwipsPerPixel), std::floor(l.y1() / TwipsPerPixel),
+                                std::floor(l.x2() / TwipsPerPixel), std::floor(l.y2() / TwipsPerPixel)};
+        if (!std::all_of(ends, ends + 4, [](double v) { return std::fabs(v) <= Far; })) continue;
+        int x = static_cast<int>(ends[0]), y = static_cast<int>(ends[1]);
+        const int x2 = static_cast<int>(ends[2]), y2 = static_cast<int>(ends[3]);
+        const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+        const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            if (x >= 0 && y >= 0 && x < w && y < h) bits[y * stride + x] = colour;
+            if (x == x2 && y == y2) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    }
+    surface_->update();
+}
+
 QImage Container::backing() const { return surface_ ? surface_->backing : QImage(); }
 
 QColor PaletteColour(int index) {

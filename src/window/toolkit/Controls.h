@@ -22,6 +22,7 @@
 
 class QWidget;
 class QTimer;
+class QLineF;
 
 namespace tk {
 
@@ -122,6 +123,13 @@ public:
     void PSet(float x, float y, int paletteColour);                   // one dot, classic 16-colour palette
     void DrawLine(float x1, float y1, float x2, float y2, QColor c);  // picture boxes: line
     QImage backing() const;                                           // what persistent drawing holds (tests)
+
+    // One dot in any colour.
+    void PSet(float x, float y, QColor c);
+    // Picture boxes: many 1-pixel lines in one pass, each lighting the pixels from the pixel of its first end
+    // to the pixel of its last, both included (the pixel of a point is that of floor(twips / 12)). Ends in
+    // twips and near the box: clip them first; a line with an end more than 32767 pixels away is left out.
+    void DrawLines(const QLineF* lines, int count, QColor c);
 
 protected:
     friend class Control;

@@ -40,6 +40,9 @@ QString ScreenNumber(double v);
 QString FormatSci(double v);        // "0.0000E+00": "3.8440E+08", "-1.0833E+03", "0.0000E+00"
 QString Format2(double v);          // "0.00": "1.00", "0.13" for 0.125
 QString FormatThousands(double v);  // "0,000": whole number, "," between thousands, at least four digits
+// The scientific pattern with `decimals` digits after the point and the exponent letter `e`, its sign and at
+// least two digits: (v, 6, 'e') is "0.000000e+00" ("1.000000e+50"), (v, 4, 'E') is FormatSci.
+QString FormatScientific(double v, int decimals, char e);
 
 // Dates for file names. Pattern letters: "dd" day, "yy"/"yyyy" year, "hh" hour (24-hour clock), "ss"
 // second, "mm" month, or minute when it follows "hh" or precedes "ss"; all else is copied.

@@ -63,21 +63,24 @@ QString Signed(bool negative, const std::string& digits, std::string body) {
 
 }  // namespace
 
-QString FormatSci(double v) {
+QString FormatScientific(double v, int decimals, char e) {
     const Exact x = Expand(v);
-    if (AllZero(x.digits)) return QStringLiteral("0.0000E+00");
+    const std::size_t digits = static_cast<std::size_t>(decimals) + 1;
+    if (AllZero(x.digits)) return QString::fromStdString("0." + std::string(digits - 1, '0') + e + "+00");
     int exp10 = x.exp10;
-    std::string m = RoundAt(x, exp10 - 4);
-    if (m.size() > 5) {  // 9.99995 became 10.0000
+    std::string m = RoundAt(x, exp10 - decimals);
+    if (m.size() > digits) {  // 9.99995 became 10.0000
         m.pop_back();
         ++exp10;
     }
-    std::string body = m.substr(0, 1) + "." + m.substr(1) + (exp10 < 0 ? "E-" : "E+");
-    const std::string e = std::to_string(std::abs(exp10));
-    if (e.size() < 2) body += '0';
-    body += e;
+    std::string body = m.substr(0, 1) + "." + m.substr(1) + e + (exp10 < 0 ? "-" : "+");
+    const std::string exponent = std::to_string(std::abs(exp10));
+    if (exponent.size() < 2) body += '0';
+    body += exponent;
     return Signed(x.negative, m, body);
 }
+
+QString FormatSci(double v) { return FormatScientific(v, 4, 'E'); }
 
 QString Format2(double v) {
     const Exact x = Expand(v);

@@ -275,6 +275,36 @@ TEST_F(Fixture, PersistentDrawingKeepsDotsUntilCleared) {
     EXPECT_EQ(0, win.backing().pixelColor(10, 20).alpha());
 }
 
+TEST_F(Fixture, ManyLinesLightThePixelsFromTheFirstEndToTheLast) {
+    const QColor green(0, 255, 0);
+    const double px = 12;  // twips per pixel
+    const QLineF lines[] = {
+        {10.5 * px, 20.9 * px, 15.2 * px, 20.1 * px},  // shallow: (10, 20) to (15, 20)
+        {30 * px, 5 * px, 32.9 * px, 11 * px},         // steep: (30, 5) to (32, 11)
+        {40 * px, 40 * px, 40.5 * px, 40.5 * px},      // within one pixel
+        {-5 * px, 50 * px, 5 * px, 50 * px},           // partly outside the picture
+        {1e20, 0, 0, 0},                               // an end too far away: left out
+    };
+    win.DrawLines(lines, 5, green);
+    const QImage img = win.backing();
+    for (int x = 10; x <= 15; ++x) EXPECT_EQ(img.pixelColor(x, 20), green) << x;
+    EXPECT_EQ(img.pixelColor(16, 20).alpha(), 0);
+    for (int y = 5; y <= 11; ++y) {
+        int lit = 0;
+        for (int x = 29; x <= 33; ++x) lit += img.pixelColor(x, y) == green;
+        EXPECT_EQ(lit, 1) << y;
+    }
+    EXPECT_EQ(img.pixelColor(30, 5), green);
+    EXPECT_EQ(img.pixelColor(32, 11), green);
+    EXPECT_EQ(img.pixelColor(40, 40), green);
+    for (int x = 0; x <= 5; ++x) EXPECT_EQ(img.pixelColor(x, 50), green) << x;
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(img.pixelColor(x, 0).alpha(), 0) << x;
+
+    win.PSet(60 * px + 11, 60 * px, QColor(1, 2, 3));
+    EXPECT_EQ(win.backing().pixelColor(60, 60), QColor(1, 2, 3));
+    EXPECT_THROW(win.PSet(std::numeric_limits<float>::infinity(), 0, green), Failure);
+}
+
 TEST(FileListTest, ListsMatchingFilesSortedByName) {
     QTemporaryDir dir;
     for (const char* n : {"b.txt", "A.txt", "c.hvs", "d.txt"}) {

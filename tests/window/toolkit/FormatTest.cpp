@@ -42,6 +42,42 @@ TEST_P(FormatSciTest, FourDecimalsAndSignedExponent) {
 
 INSTANTIATE_TEST_SUITE_P(Values, FormatSciTest, ::testing::ValuesIn(kSciCases));
 
+// ---- "0.000000e+00" and "0.000e+00"
+
+struct ScientificCase {
+    double value;
+    int decimals;
+    const char* expected;
+};
+void PrintTo(const ScientificCase& c, std::ostream* os) { *os << c.expected; }
+
+const ScientificCase kScientificCases[] = {
+    {0.0, 6, "0.000000e+00"},
+    {-0.0, 6, "0.000000e+00"},
+    {1e50, 6, "1.000000e+50"},
+    {-1e50, 6, "-1.000000e+50"},
+    {-384400000.0, 6, "-3.844000e+08"},
+    {1.2345678e-7, 6, "1.234568e-07"},
+    {1e-300, 6, "1.000000e-300"},
+    {DBL_MAX, 6, "1.797693e+308"},
+    {0.0, 3, "0.000e+00"},
+    {-0.0, 3, "0.000e+00"},
+    {9.99951, 3, "1.000e+01"},
+    {-2.5e-5, 3, "-2.500e-05"},
+    {1e100, 3, "1.000e+100"},
+    {120.0, 3, "1.200e+02"},
+    {3.8440E+08, 4, "3.8440e+08"},
+};
+
+class FormatScientificTest : public ::testing::TestWithParam<ScientificCase> {};
+
+TEST_P(FormatScientificTest, LowerCaseExponentWithSignAndTwoDigitsAtLeast) {
+    const ScientificCase& c = GetParam();
+    EXPECT_EQ(tk::FormatScientific(c.value, c.decimals, 'e').toStdString(), c.expected) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatScientificTest, ::testing::ValuesIn(kScientificCases));
+
 // ---- "0.00"
 
 const Case kTwoDecimalCases[] = {
@@ -97,6 +133,7 @@ TEST(Formats, NonFiniteIsAFailure) {
     const double inf = std::numeric_limits<double>::infinity();
     for (double v : {inf, -inf, std::nan("")}) {
         EXPECT_THROW(tk::FormatSci(v), tk::Failure);
+        EXPECT_THROW(tk::FormatScientific(v, 6, 'e'), tk::Failure);
         EXPECT_THROW(tk::Format2(v), tk::Failure);
         EXPECT_THROW(tk::FormatThousands(v), tk::Failure);
         EXPECT_THROW(tk::ScreenNumber(v), tk::Failure);
