@@ -156,11 +156,15 @@ public:
     ~TextBox() override;
     QString Text() const;
     void setText(const QString& t);  // raises nothing
-    // The user changed the text since the program last wrote it (or cleared the flag).
+    // The user changed the text since the program last wrote it (or cleared the flag), and has not ended
+    // the edit with Enter.
     bool Edited() const { return edited_; }
     void setEdited(bool on) { edited_ = on; }
+    bool HasFocus() const;  // the keyboard's input goes to this box
     void setAlignment(Align a);
     KeyHandler KeyUp;
+    // The user changed the text: by a key press, whose KeyUp follows, or without one (byKey false).
+    std::function<void(bool byKey)> UserEdit;
     QWidget* widget() const override;
 
 private:

@@ -113,6 +113,7 @@ public:
         setFrame(false);
         setTextMargins(2, 1, 2, 1);
     }
+    bool InKey() const { return inKey_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -120,6 +121,13 @@ protected:
         QPainter p(this);
         p.setPen(QColor(128, 128, 128));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    // Enter ends the user's edit; a change made while a key is pressed is that key's.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) model_->setEdited(false);
+        inKey_ = true;
+        QLineEdit::keyPressEvent(e);
+        inKey_ = false;
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         QLineEdit::keyReleaseEvent(e);
@@ -132,6 +140,7 @@ protected:
 
 private:
     TextBox* model_;
+    bool inKey_ = false;
 };
 
 // The whole control takes the click, not only the box and its text.
@@ -200,14 +209,27 @@ struct TextBox::Impl {
 TextBox::TextBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
     d->w = new LineEditWidget(this, hostOf(parent));
     setup(d->w, *this);
-    QObject::connect(d->w, &QLineEdit::textEdited, [this] { edited_ = true; });
+    QObject::connect(d->w, &QLineEdit::textEdited, [this] {
+        edited_ = true;
+        if (UserEdit) {
+            auto h = UserEdit;
+            h(d->w->InKey());
+        }
+    });
 }
 TextBox::~TextBox() { delete d->w.data(); }
 QWidget* TextBox::widget() const { return d->w; }
 QString TextBox::Text() const { return d->w->text(); }
+bool TextBox::HasFocus() const { return d->w->hasFocus(); }
 void TextBox::setText(const QString& t) {
     edited_ = false;
-    if (d->w->text() != t) d->w->setText(t);
+    QLineEdit& edit = *d->w;
+    if (edit.text() == t) return;
+    // A box rewritten while the user has selected all its text keeps it selected: the next key replaces the
+    // whole number, as the user meant, and is not added to the new text.
+    const bool allSelected = edit.hasFocus() && edit.hasSelectedText() && edit.selectedText() == edit.text();
+    edit.setText(t);
+    if (allSelected) edit.selectAll();
 }
 void TextBox::setAlignment(Align a) { d->w->setAlignment(toQt(a)); }
 void TextBox::styleChanged() { applyLook(d->w, *this); }

@@ -14,7 +14,8 @@ namespace tk {
 
 class WindowWidget : public Surface {
 public:
-    explicit WindowWidget(Window* w) : Surface(w, nullptr), model_(w) {}
+    // A click on the scene takes the keyboard from a text box: the user has left it.
+    explicit WindowWidget(Window* w) : Surface(w, nullptr), model_(w) { setFocusPolicy(Qt::ClickFocus); }
     bool activatedOnce = false;
     bool shownOnce = false;
 
