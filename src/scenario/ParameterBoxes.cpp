@@ -61,10 +61,14 @@ void SimPar_KeyUp(int index, int, int) {
 }
 
 // A key that changed the text makes the box the one being typed in from its press on: the run's refreshes
-// before the key's release keep what was typed, and the release applies it.
+// before the key's release keep what was typed, and the release applies it. A change without a key (paste,
+// cut, delete from the context menu, a drop) has no release to wait for and is applied as one.
 void SimPar_UserEdit(int index, bool byKey) {
     if (index < 0 || index >= 24) return;
-    if (byKey) S.EditingParam = static_cast<std::int16_t>(index);
+    if (byKey)
+        S.EditingParam = static_cast<std::int16_t>(index);
+    else
+        SimPar_KeyUp(index, 0, 0);
 }
 
 void EnableSunCheck_Click() {

@@ -2,7 +2,12 @@
 // while paused.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -222,6 +227,108 @@ INSTANTIATE_TEST_SUITE_P(
                               true},
                       EndCase{"APlainRefresh", [](Typing&) { UpdateDisplays(); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Edits without a key --------------------------------------------------------------------------------
+
+// The box's own context menu, opened as a right click opens it, and the entry with this caption clicked.
+void ChooseFromContextMenu(QWidget* edit, const char* entry) {
+    const QPoint at(5, 5);
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    QAction* action = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QLatin1String(entry)) action = a;
+    ASSERT_NE(action, nullptr) << entry;
+    ASSERT_TRUE(action->isEnabled()) << entry;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Text dragged from elsewhere and dropped into the box.
+void Drop(QWidget* edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(2, edit->height() / 2);  // before the text
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(edit, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(edit, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(edit, &drop);
+}
+
+struct KeylessCase {
+    const char* name;
+    bool selectAll;  // the user selects the whole text first
+    std::function<void(QWidget*)> edit;
+    const char* text;  // what the box then holds
+};
+
+class EditWithoutAKey : public Typing, public ::testing::WithParamInterface<KeylessCase> {};
+
+// The Moon's mass box, changed with the mouse only: the change is applied as a key's release would apply it,
+// and the refreshes that follow show what the simulation uses.
+TEST_P(EditWithoutAKey, IsAppliedAsAKeyReleaseWouldBe) {
+    const KeylessCase& c = GetParam();
+    QGuiApplication::clipboard()->setText(QStringLiteral("5e22"));
+    QWidget* edit = box(6).widget();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
+    if (c.selectAll) QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(S.MassMoon, 7.342E+22);
+    const double fgBefore = S.FgEM;
+
+    c.edit(edit);
+    ASSERT_EQ(box(6).Text().toStdString(), c.text);
+    EXPECT_EQ(S.MassMoon, tk::Val(QString::fromLatin1(c.text)));
+    EXPECT_NE(S.FgEM, fgBefore) << "the forces were computed again";
+    UpdateDisplays();
+    UpdateDisplays();
+    EXPECT_EQ(tk::Val(box(6).Text()), S.MassMoon) << "the box shows the mass that is simulated";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EditWithoutAKey,
+    ::testing::Values(
+        KeylessCase{"ContextMenuDelete", true, [](QWidget* e) { ChooseFromContextMenu(e, "Delete"); }, ""},
+        KeylessCase{"ContextMenuCut", true, [](QWidget* e) { ChooseFromContextMenu(e, "Cut"); }, ""},
+        KeylessCase{"ContextMenuPaste", true, [](QWidget* e) { ChooseFromContextMenu(e, "Paste"); }, "5e22"},
+        KeylessCase{"Drop", false, [](QWidget* e) { Drop(e, QStringLiteral("1")); }, "17.3420E+22"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A key pressed during a run whose release a collision's message took: the box is not left showing what
+// was never applied. Pausing for the collision rewrites it, and so does every later change of the state.
+TEST_F(Typing, ABoxWhoseKeyReleaseNeverCameIsRewritten) {
+    ScriptedDialogs dialogs;
+    dialogs.ExpectMessage(QString());
+    Script script;
+    script.then(GapMs, [&] {
+        focusAndSelectAll(18);
+        QTest::keyClick(window(), Qt::Key_End);
+        press('7');  // its release goes to the message box
+        ASSERT_EQ(box(18).Text().toStdString(), "6.6740E-117");
+        S.MoonX = S.EarthX, S.MoonY = S.EarthY;  // the next pass ends in a collision
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        ADD_FAILURE() << "no collision";
+        S.Running = false;
+    });
+    guard.start(20000);
+    script.start();
+    Start_Click();
+    ASSERT_TRUE(dialogs.Done());
+    EXPECT_EQ(S.G, 6.674E-11) << "nothing was applied";
+    UpdateDisplays();  // the activation after the message
+    EXPECT_EQ(box(18).Text().toStdString(), "6.6740E-11");
+
+    S.G = 1;
+    S.EditingParam = -1;
+    UpdateDisplays();
+    EXPECT_EQ(box(18).Text().toStdString(), "1.0000E+00");
+}
 
 }  // namespace
 }  // namespace halvex::test
