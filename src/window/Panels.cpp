@@ -157,4 +157,8 @@ void Panel_MouseMove(tk::Frame& panel, int, int, float x, float y) {
 
 void Panel_MouseUp(tk::Frame&, int, int, float, float) { S.DragActive = false; }
 
+// A release taken by a modal box ends the drag all the same, whatever was dragged: later plain moves must
+// carry nothing.
+void Form_PressLost() { S.DragActive = false; }
+
 }  // namespace halvex

@@ -72,6 +72,7 @@ void WireMainWindow(Form& f) {
     w.Activate = Guard(Form_Activate);
     w.Unload = Guard(Form_Unload);
     w.KeyPress = Guard(Form_KeyPress);
+    w.PressLost = Guard(Form_PressLost);
     WireMouse(&w, Form_MouseDown, Form_MouseMove, Form_MouseUp);
     WireMouse(f.Earth, Earth_MouseDown, Earth_MouseMove, Earth_MouseUp);
     WireMouse(f.Moon, Moon_MouseDown, Moon_MouseMove, Moon_MouseUp);

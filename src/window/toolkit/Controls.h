@@ -394,6 +394,9 @@ public:
     std::function<void()> Load, Activate, Resize;
     std::function<void()> Unload;
     std::function<void(int keyAscii)> KeyPress;  // key preview: runs before the focused control gets the key
+    // A button was held on the window or one of its containers when a modal box opened or the window lost
+    // the mouse: that press's release will not come, and what took the press no longer has the mouse.
+    std::function<void()> PressLost;
 
 private:
     void geometryChanged(float, float, float, float) override;

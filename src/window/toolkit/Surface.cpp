@@ -116,8 +116,20 @@ void Surface::deliver(Control* target, int kind, QMouseEvent* e) {
     if (h) h(button, shift, x, y);
 }
 
+void Surface::cancelPress() {
+    if (!pressed_) return;
+    pressed_ = false;
+    captured_ = nullptr;
+    cancelled_ = true;
+    if (ghost) {
+        ghost = false;
+        if (!owner_->Visible()) hide();
+    }
+}
+
 void Surface::mousePressEvent(QMouseEvent* e) {
     e->accept();
+    cancelled_ = false;
     // A release taken by a modal box leaves a stale press behind: only this button down means a new gesture.
     if (pressed_ && (e->buttons() & ~e->button()) == Qt::NoButton) {
         pressed_ = false;
@@ -137,6 +149,10 @@ void Surface::mousePressEvent(QMouseEvent* e) {
 
 void Surface::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
+    if (cancelled_) {
+        if (e->buttons() != Qt::NoButton) return;
+        cancelled_ = false;
+    }
     if (pressed_) {
         deliver(captured_, Move, e);
         return;
@@ -149,7 +165,10 @@ void Surface::mouseMoveEvent(QMouseEvent* e) {
 
 void Surface::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (!pressed_) return;
+    if (!pressed_) {
+        if (e->buttons() == Qt::NoButton) cancelled_ = false;
+        return;
+    }
     Control* target = captured_;
     if (e->buttons() == Qt::NoButton) {
         pressed_ = false;

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
+#include <vector>
 
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Surface.h"
@@ -30,6 +31,8 @@ public:
 
 protected:
     bool event(QEvent* e) override {
+        // A modal box, or another window taking over, keeps the release of a press from this window.
+        if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowDeactivate) pressLost();
         if (e->type() == QEvent::WindowActivate) {
             activatedOnce = true;
             if (model_->Activate) {
@@ -81,6 +84,22 @@ protected:
     }
 
 private:
+    // Every surface of the window forgets its press; the model hears of it once.
+    void pressLost() {
+        std::vector<Surface*> surfaces{this};
+        for (QWidget* w : findChildren<QWidget*>())
+            if (auto* s = dynamic_cast<Surface*>(w)) surfaces.push_back(s);
+        bool lost = false;
+        for (Surface* s : surfaces) {
+            lost = lost || s->isPressed();
+            s->cancelPress();
+        }
+        if (lost && model_->PressLost) {
+            auto h = model_->PressLost;
+            h();
+        }
+    }
+
     Window* model_;
 };
 
