@@ -104,29 +104,37 @@ protected:
 
 // ---- The installation folder and its setting ----
 
-TEST_F(StartupTest, FolderComesFromTheSettingOrThePromptAndIsStoredAtTheClose) {
+// A remembered folder serves only when it is a folder that is there; anything else asks, offering the per-user
+// data folder, or a wrong answer at the first start would leave every later start without presets. The answer
+// is stored at the close, and the next start asks nothing.
+TEST_F(StartupTest, TheFolderIsAskedForUnlessAFolderThatIsThereIsRemembered) {
+    QFile file(folder.path() + "/a file");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     struct Case {
         const char* what;
-        std::optional<QString> stored;  // nullopt: no entry at all; "*": the installation folder
+        std::optional<QString> stored;  // nullopt: no entry at all
         bool asked;
-        bool cancel;  // the prompt answered with Cancel (empty text)
     };
     const Case cases[] = {
-        {"no entry", std::nullopt, true, false},
-        {"exactly \"not entered\"", QStringLiteral("not entered"), true, false},
-        {"a stored folder", QStringLiteral("*"), false, false},
-        {"Cancel", std::nullopt, true, true},
+        {"no entry", std::nullopt, true},
+        {"exactly \"not entered\"", QStringLiteral("not entered"), true},
+        {"empty text", QString(), true},
+        {"a file", folder.path() + "/a file", true},
+        {"a folder that is gone", folder.path() + "/gone/", true},
+        {"a folder that is there", installation(), false},
+        {"a folder ending in an old separator", folder.path() + "\\", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetState();
         forgetFolder();
-        if (c.stored) storeFolder(*c.stored == "*" ? installation() : *c.stored);
+        if (c.stored) storeFolder(*c.stored);
         const QString before = storedFolder();
-        const QString expected = c.cancel ? QString() : installation();
+        const QString expected = c.asked ? installation() : *c.stored;
         {
             ScriptedDialogs dialogs;
-            if (c.asked) dialogs.ExpectInput("Enter path to installed program folder", expected);
+            if (c.asked) dialogs.ExpectInput("Enter path to installed program folder", installation());
             Form_Load();
             EXPECT_TRUE(dialogs.Done());
             if (c.asked) {
@@ -139,15 +147,38 @@ TEST_F(StartupTest, FolderComesFromTheSettingOrThePromptAndIsStoredAtTheClose) {
             Form_Unload();
         }
         EXPECT_EQ(expected.toStdString(), storedFolder().toStdString());
-        // An empty folder is the working folder: the session lands in its "Presets".
-        const QString sessionFolder = c.cancel ? workingFolder.path() + "/" : installation();
-        EXPECT_EQ(51, Lines(sessionFolder + "Presets/Last Program Session.txt").size());
+        EXPECT_EQ(51, Lines(installation() + "Presets/Last Program Session.txt").size());
 
-        // The next start asks nothing.
         ResetState();
         ScriptedDialogs quiet;
         Form_Load();
         EXPECT_EQ(expected.toStdString(), S.DiscPath);
+    }
+}
+
+// Cancel leaves no folder for this run (names resolve against the working folder) and is not remembered: the
+// next start asks again, also when the folder remembered before is gone.
+TEST_F(StartupTest, CancelIsNotRemembered) {
+    for (const std::optional<QString>& stored : {std::optional<QString>(), std::optional(folder.path() + "/gone/")}) {
+        SCOPED_TRACE(stored.value_or("no entry").toStdString());
+        ResetState();
+        forgetFolder();
+        if (stored) storeFolder(*stored);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectInput("Enter path to installed program folder", QString());
+            Form_Load();
+            EXPECT_EQ("", S.DiscPath);
+            Form_Unload();
+        }
+        EXPECT_EQ(stored.value_or(kAbsent).toStdString(), storedFolder().toStdString());
+        EXPECT_EQ(51, Lines(workingFolder.path() + "/Presets/Last Program Session.txt").size());
+
+        ResetState();
+        ScriptedDialogs again;
+        again.ExpectInput("Enter path to installed program folder", installation());
+        Form_Load();
+        EXPECT_EQ(installation().toStdString(), S.DiscPath);
     }
 }
 
