@@ -62,15 +62,16 @@ bool ReadPreset(const QString& fileName, const QString& name) {
     }
 }
 
-// Writes the current settings as preset `name`; asks before replacing a file when the user typed the name.
-void WritePreset(const QString& name, bool askBeforeReplacing) {
+// Writes the current settings as preset `name`. A name the user typed is asked about before a file is replaced,
+// and a failed save is reported; the close's own save of the session stays silent, as the window is going.
+void WritePreset(const QString& name, bool typedByUser) {
     const QString notSaved = QStringLiteral("Preset not saved...");
     if (!tk::IsSafeFileName(name)) {
         tk::MsgBox(notSaved);
         return;
     }
     const QString path = PresetPath(name + QStringLiteral(".txt"));
-    if (askBeforeReplacing && tk::FileExists(path) &&
+    if (typedByUser && tk::FileExists(path) &&
         tk::MsgBox(QStringLiteral("Replace the existing preset '") + name + QStringLiteral("'?"),
                    tk::MsgButtons::OkCancel) != tk::MsgResult::Ok)
         return;
@@ -81,7 +82,7 @@ void WritePreset(const QString& name, bool askBeforeReplacing) {
         for (const QString& line : lines) writer.WriteLine(line);
         writer.Commit();
     } catch (const tk::Failure&) {
-        tk::MsgBox(notSaved);
+        if (typedByUser) tk::MsgBox(notSaved);
     }
 }
 

@@ -144,32 +144,28 @@ TEST_F(PresetList, AGivenNameIsReplacedWithoutAQuestion) {
     EXPECT_EQ(readLines("Last Program Session.txt").size(), 51);
 }
 
+// A save the user asked for: the name typed, and the question before replacing a file that is there.
+void SaveTyped(const QString& name, bool replacing, const QStringList& thenMessages) {
+    ScriptedDialogs dialogs;
+    dialogs.ExpectInput("Enter name of preset file", name);
+    if (replacing) dialogs.ExpectMessage("Replace the existing preset '" + name + "'?", tk::MsgResult::Ok);
+    for (const QString& message : thenMessages) dialogs.ExpectMessage(message);
+    SaveCurrentAsPreset_Click();
+}
+
 TEST_F(PresetList, AFailedWriteKeepsTheOldFileAndSaysSo) {
     writeBytes("Keep.txt", "old bytes");
-    QString name = "Keep";
-    {
-        S.MoonX = std::numeric_limits<double>::quiet_NaN();  // would not read back
-        ScriptedDialogs dialogs;
-        dialogs.ExpectMessage("Preset not saved...");
-        SavePresetFile(name);
-        S.MoonX = 0;
-    }
+    S.MoonX = std::numeric_limits<double>::quiet_NaN();  // would not read back
+    SaveTyped("Keep", true, {"Preset not saved..."});
+    S.MoonX = 0;
     EXPECT_EQ(readBytes("Keep.txt"), "old bytes");
     {
         ReadOnlyFolder folder(path("Presets"));
-        if (folder.Protected()) {
-            ScriptedDialogs dialogs;
-            dialogs.ExpectMessage("Preset not saved...");
-            SavePresetFile(name);
-        }
+        if (folder.Protected()) SaveTyped("Keep", true, {"Preset not saved..."});
     }
     EXPECT_EQ(readBytes("Keep.txt"), "old bytes");
-    {
-        ASSERT_TRUE(QDir(path("Presets")).removeRecursively());
-        ScriptedDialogs dialogs;
-        dialogs.ExpectMessage("Preset not saved...");
-        SavePresetFile(name);
-    }
+    ASSERT_TRUE(QDir(path("Presets")).removeRecursively());
+    SaveTyped("Keep", false, {"Preset not saved...", "No presets loaded."});
 }
 
 TEST_F(PresetList, DeletingAsksAndRebuildsTheList) {

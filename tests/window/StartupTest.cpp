@@ -435,6 +435,28 @@ TEST_F(StartupTest, ClosingDuringARunEndsItAndSavesTheSession) {
     EXPECT_EQ("MoonX=" + tk::NumberText(S.MoonX), lines[33].toStdString());
 }
 
+// A session that cannot be written (here a folder stands where the file goes, or the Presets folder is gone)
+// does not hold up the close with a message over a half-closed window; the folder is still remembered.
+TEST_F(StartupTest, TheCloseSaysNothingWhenTheSessionCannotBeWritten) {
+    for (bool presetsFolder : {true, false}) {
+        SCOPED_TRACE(presetsFolder ? "a folder in the file's place" : "no Presets folder");
+        form.reset();
+        ResetState();
+        forgetFolder();
+        form = BuildProgram();
+        shipDefaultWithOrigin("100", "200");
+        loadFrom(installation());
+        QDir(path("Presets")).removeRecursively();
+        if (presetsFolder) {
+            ASSERT_TRUE(QDir(path("Presets")).mkpath("Last Program Session.txt"));
+        }
+        f().Halvex->Show();
+        f().Halvex->Close();  // any message here fails the test
+        EXPECT_TRUE(f().Halvex->widget()->isHidden());
+        EXPECT_EQ(installation().toStdString(), storedFolder().toStdString());
+    }
+}
+
 // A Run that is still pending when the window closes starts nothing.
 TEST_F(StartupTest, NoRunStartsWhileTheWindowCloses) {
     shipDefaultWithOrigin("100", "200");
