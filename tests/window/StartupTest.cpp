@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include "display/Mapping.h"
 #include "scenario/Conditions.h"
 #include "support/AppFixture.h"
+#include "support/PrivateEnvironment.h"
 #include "support/ScriptedDialogs.h"
 #include "window/Install.h"
 #include "window/Window.h"
@@ -398,6 +401,32 @@ TEST_F(StartupTest, ShownWindowOpensWithTheSimulationControlPanel) {
     EXPECT_EQ(100.0, S.OriginX);
     EXPECT_FALSE(f().MenuLabel[0]->Enabled());
     EXPECT_EQ(336.0f, f().SimulationControlFrame->Top());
+    f().Halvex->Close();
+}
+
+// On a laptop's screen the window opens inside the screen, its menu bar, panels' titles and legend strip on it,
+// and the layout follows the size it got as for any resize.
+TEST_F(StartupTest, TheWindowOpensOnASmallScreen) {
+    shipDefaultWithOrigin("100", "200");
+    loadFrom(installation());
+    QWidget& window = *f().Halvex->widget();
+    const QScreen* small = QGuiApplication::screens().value(SmallScreen);
+    ASSERT_NE(small, nullptr);
+    ASSERT_EQ(small->availableGeometry().size(), QSize(1024, 768));
+    window.setScreen(const_cast<QScreen*>(small));
+    f().Halvex->Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f().SimulationControlFrame->Visible(); }, 5000));
+
+    EXPECT_TRUE(small->availableGeometry().contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width()
+        << "x" << window.frameGeometry().height();
+    EXPECT_EQ(float(window.frameGeometry().width() * 12), f().Halvex->Width());
+    const float width = f().Halvex->ScaleWidth(), height = f().Halvex->ScaleHeight();
+    EXPECT_LT(width, 1147 * 12);
+    EXPECT_EQ((f().Halvex->Width() - f().MenuFrame->Width()) / 2, f().MenuFrame->Left());
+    const tk::Frame& strip = *f().LegendFrame;
+    EXPECT_LE(strip.Top() + strip.Height(), height) << "the legend strip is inside the window";
+    EXPECT_LE(f().SimulationControlFrame->Left() + f().SimulationControlFrame->Width(), width);
     f().Halvex->Close();
 }
 

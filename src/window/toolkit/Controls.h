@@ -12,6 +12,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -386,6 +388,7 @@ public:
     float ScaleWidth() const;                                 // client size, twips
     float ScaleHeight() const;
     // Width/Height (Control) are the outer size: frame geometry when a window manager gives one.
+    // The first Show opens the window on its screen's available area, made smaller where it does not fit.
     void Show();
     void Close();
     QWidget* widget() const override;
@@ -405,6 +408,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// Where a window with this client size and frame opens on an area (a screen's available geometry): no larger
+// than the area, centred on it, and so with its top-left corner on it. Returns the client rectangle.
+QRect FitInArea(QSize client, QMargins frame, QRect area);
 
 class Timer {
 public:

@@ -29,6 +29,26 @@ public:
         model_->height_ = static_cast<float>(outer.height()) * TwipsPerPixel;
     }
 
+    // Fits the window into its screen's available area; with the frame's size known only once a window manager
+    // has framed the window, the fit is made again then, when the frame does not fit.
+    bool fitPending = false;
+    void fitOnScreen() {
+        const QScreen* s = screen();
+        if (!s) return;
+        const QRect area = s->availableGeometry();
+        const QRect outer = frameGeometry(), inner = geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        if (isVisible()) {
+            if (frame.isNull()) return;  // not framed yet: wait for the frame
+            fitPending = false;
+            if (area.contains(outer)) return;
+        }
+        const QRect client = FitInArea(size(), frame, area);
+        resize(client.size());
+        move(client.topLeft() - QPoint(frame.left(), frame.top()));
+    }
+
 protected:
     bool event(QEvent* e) override {
         // A modal box, or another window taking over, keeps the release of a press from this window.
@@ -44,6 +64,7 @@ protected:
     }
     void resizeEvent(QResizeEvent* e) override {
         Surface::resizeEvent(e);
+        if (fitPending && isVisible()) fitOnScreen();
         syncModel();
         if (!isVisible()) return;  // raised once shown, then at every change of size
         if (model_->Resize) {
@@ -53,6 +74,7 @@ protected:
     }
     void showEvent(QShowEvent* e) override {
         Surface::showEvent(e);
+        if (fitPending) fitOnScreen();
         syncModel();
         if (!shownOnce) {
             shownOnce = true;
@@ -73,6 +95,7 @@ protected:
     }
     void moveEvent(QMoveEvent* e) override {
         Surface::moveEvent(e);
+        if (fitPending && isVisible()) fitOnScreen();
         syncModel();
     }
     void closeEvent(QCloseEvent* e) override {
@@ -171,12 +194,18 @@ void Window::setClientSize(float widthTwips, float heightTwips) {
 float Window::ScaleWidth() const { return static_cast<float>(d->w->width()) * TwipsPerPixel; }
 float Window::ScaleHeight() const { return static_cast<float>(d->w->height()) * TwipsPerPixel; }
 
+QRect FitInArea(QSize client, QMargins frame, QRect area) {
+    const QSize size = client.boundedTo(area.size().shrunkBy(frame)).expandedTo(QSize(1, 1));
+    const QSize outer = size.grownBy(frame);
+    const QPoint corner = area.topLeft() + QPoint(std::max(0, (area.width() - outer.width()) / 2),
+                                                  std::max(0, (area.height() - outer.height()) / 2));
+    return QRect(corner + QPoint(frame.left(), frame.top()), size);
+}
+
 void Window::Show() {
     if (!d->w->shownOnce) {
-        if (QScreen* s = QGuiApplication::primaryScreen()) {
-            const QRect avail = s->availableGeometry();
-            d->w->move(avail.center() - QPoint(d->w->width() / 2, d->w->height() / 2));
-        }
+        d->w->fitPending = true;
+        d->w->fitOnScreen();
     }
     visible_ = true;
     d->w->show();

@@ -275,6 +275,27 @@ TEST_F(Fixture, PersistentDrawingKeepsDotsUntilCleared) {
     EXPECT_EQ(0, win.backing().pixelColor(10, 20).alpha());
 }
 
+// A window opens on the available area of its screen: at its own size, centred, where it fits; shrunk to the
+// area, frame included, where it does not; its top-left corner always on the area, wherever the area lies.
+TEST(FitInAreaTest, NoLargerThanTheAreaAndCornerOnIt) {
+    struct Case {
+        const char* what;
+        QSize client;
+        QMargins frame;
+        QRect area;
+        QRect expected;  // the client rectangle
+    };
+    const Case cases[] = {
+        {"fits", {800, 600}, {}, {0, 0, 1600, 1200}, {400, 300, 800, 600}},
+        {"fits with its frame", {800, 600}, {1, 20, 1, 5}, {0, 0, 1600, 1200}, {400, 307, 800, 600}},
+        {"too large on a laptop", {1147, 938}, {1, 20, 1, 5}, {0, 0, 1024, 768}, {1, 20, 1022, 743}},
+        {"too wide only", {1147, 600}, {}, {0, 0, 1024, 768}, {0, 84, 1024, 600}},
+        {"too tall only, under a panel", {800, 938}, {}, {0, 30, 1024, 738}, {112, 30, 800, 738}},
+        {"on a second screen", {1147, 938}, {2, 2, 2, 2}, {1600, 0, 1024, 768}, {1602, 2, 1020, 764}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitInArea(c.client, c.frame, c.area), c.expected) << c.what;
+}
+
 TEST(FileListTest, ListsMatchingFilesSortedByName) {
     QTemporaryDir dir;
     for (const char* n : {"b.txt", "A.txt", "c.hvs", "d.txt"}) {
