@@ -101,10 +101,45 @@ TEST_F(PresetList, SavingAsksForANameAndRebuildsTheList) {
     EXPECT_EQ(F().PresetCombo->ListIndex(), -1);
 }
 
+// After "Bad Preset File." the list shows the preset whose values are in force, which is what "Go To Preset
+// Conditions" applies, or nothing when no preset was read yet or the one in force is no longer listed.
+TEST_F(PresetList, AfterAFailedLoadTheListShowsThePresetInForce) {
+    writeBytes("Good.txt", WithMoonY("1"));
+    QByteArray bad = WithMoonY("2");
+    bad.truncate(bad.lastIndexOf("SunY="));  // 50 lines
+    writeBytes("Bad.txt", bad);
+    writeBytes("Other.txt", WithMoonY("3"));
+    auto selectBad = [] {
+        ScriptedDialogs dialogs;
+        dialogs.ExpectMessage("Bad Preset File. Bad not loaded.");
+        F().PresetCombo->setText("Bad");
+    };
+    LoadPresetCombo();
+    selectBad();  // nothing read yet
+    EXPECT_EQ(F().PresetCombo->ListIndex(), -1);
+
+    F().PresetCombo->setText("Good");
+    selectBad();
+    EXPECT_EQ(F().PresetCombo->Text(), "Good");
+    S.MoonY = 99;
+    GoToPresetConditions_Click();
+    EXPECT_EQ(S.MoonY, 1) << "the list named the preset that is applied";
+
+    selectBad();  // the list again, on the same preset
+    EXPECT_EQ(F().PresetCombo->Text(), "Good");
+    F().PresetCombo->setText("Other");
+    EXPECT_EQ(S.MoonY, 3);
+
+    ASSERT_TRUE(QFile::remove(presetPath("Other.txt")));
+    LoadPresetCombo();
+    selectBad();
+    EXPECT_EQ(F().PresetCombo->ListIndex(), -1) << "the preset in force is no longer listed";
+}
+
 // A name that would leave the folder or could not be read back is refused, and nothing is written anywhere.
 TEST_F(PresetList, RefusedNames) {
-    const char* names[] = {"",   "a/b",        "../up", "..",  "a\\b", "c:d",       "a*",
-                           "a?", "say \"hi\"", "<a>",   "a|b", "a,b",  "tab\there", "line\nbreak"};
+    const char* names[] = {"",           "a/b", "../up", "..",  "a\\b",      "c:d",         "a*",  "a?",
+                           "say \"hi\"", "<a>", "a|b",   "a,b", "tab\there", "line\nbreak", "   ", ".hidden"};
     writeBytes("Default.txt", ShippedDefault());
     for (const char* name : names) {
         LoadPresetCombo();

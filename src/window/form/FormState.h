@@ -30,6 +30,8 @@ struct FormState {
     int TypedParameterBox = -1;
     // The real file name behind each item of the preset list, whose items show the names without ".txt".
     std::vector<QString> PresetFiles;
+    // The file of the preset whose values the preset condition set holds, empty before the first good read.
+    QString PresetInForce;
 };
 
 }  // namespace halvex

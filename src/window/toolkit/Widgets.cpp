@@ -1,4 +1,5 @@
 // Heavy controls: each model owns one Qt widget and routes the user's actions into its own setters.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <cmath>
@@ -141,6 +143,22 @@ protected:
 private:
     TextBox* model_;
     bool inKey_ = false;
+};
+
+// The list is no wider than half the screen, or than its box: a very long name is elided in the middle rather
+// than widening the list across the screen.
+class ComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void showPopup() override {
+        int widest = width();
+        if (const QScreen* s = screen()) widest = std::max(widest, s->availableGeometry().width() / 2);
+        view()->setTextElideMode(Qt::ElideMiddle);
+        view()->parentWidget()->setMaximumWidth(widest);
+        QComboBox::showPopup();
+    }
 };
 
 // The whole control takes the click, not only the box and its text.
@@ -414,7 +432,7 @@ struct ComboBox::Impl {
 };
 
 ComboBox::ComboBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
-    d->w = new QComboBox(hostOf(parent));
+    d->w = new ComboWidget(hostOf(parent));
     d->w->setEditable(false);
     setup(d->w, *this);
     // A choice made in the list is a click, also of the item already selected (to load it again).

@@ -1,9 +1,12 @@
 // Control models: value-change raising, refusals, mouse routing and capture, key preview.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
@@ -74,6 +77,28 @@ TEST_F(Fixture, ChoosingTheSelectedItemAgainIsAClickButAssigningItIsNot) {
     emit box->activated(0);
     EXPECT_EQ(2, clicks);
     EXPECT_EQ("A", combo.Text().toStdString());
+}
+
+// A very long item is elided in the middle in the list, which widens no further than half the screen; choosing
+// it still gives its whole text.
+TEST_F(Fixture, AVeryLongItemIsElidedRatherThanWideningTheList) {
+    ComboBox combo(&win, "Combo");
+    combo.Move(120, 120, 2580, 312);
+    const QString longName = QStringLiteral("A preset name typed without end ").repeated(12);
+    combo.AddItem("Default");
+    combo.AddItem(longName);
+    auto* box = static_cast<QComboBox*>(combo.widget());
+    box->showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    const int half = box->screen()->availableGeometry().width() / 2;
+    EXPECT_LE(list->width(), half);
+    EXPECT_GT(box->view()->fontMetrics().horizontalAdvance(longName), list->width()) << "the item did not fit";
+
+    QAbstractItemView& view = *box->view();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(1, 0)).center());
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(combo.Text(), longName);
 }
 
 TEST_F(Fixture, RefusedAssignmentsThrowAndChangeNothing) {
