@@ -1,7 +1,9 @@
 #include "window/toolkit/Surface.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "window/toolkit/Controls.h"
 
@@ -48,7 +50,23 @@ void Surface::ensureBacking() {
     backing = std::move(grown);
 }
 
+namespace {
+
+QSize LargestScreenSize() {
+    QSize largest;
+    for (const QScreen* s : QGuiApplication::screens()) largest = largest.expandedTo(s->geometry().size());
+    return largest;
+}
+
+}  // namespace
+
 void Surface::resizeEvent(QResizeEvent* e) {
+    // Drawing is kept where the widget has been, up to the largest screen's size; beyond that only while the
+    // widget is that large, so that a huge resize gives its memory back once the window is small again.
+    if (hasBacking && !backing.isNull()) {
+        const QSize kept = backing.size().boundedTo(size().expandedTo(LargestScreenSize()));
+        if (kept != backing.size()) backing = backing.copy(QRect(QPoint(0, 0), kept));
+    }
     ensureBacking();
     QWidget::resizeEvent(e);
 }

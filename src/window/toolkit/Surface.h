@@ -19,7 +19,8 @@ public:
 
     Container* owner() const { return owner_; }
 
-    // Persistent drawing: a black image anchored top-left, grown with the widget, never shrunk.
+    // Persistent drawing: a black image anchored top-left, grown with the widget, shrunk with it only where it
+    // is larger than the largest screen.
     bool autoRedraw = false;
     QImage backing;
     bool hasBacking = false;  // the window and picture boxes keep persistent drawing

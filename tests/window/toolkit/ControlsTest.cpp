@@ -321,6 +321,29 @@ TEST(FitInAreaTest, NoLargerThanTheAreaAndCornerOnIt) {
     for (const Case& c : cases) EXPECT_EQ(FitInArea(c.client, c.frame, c.area), c.expected) << c.what;
 }
 
+// Persistent drawing grows with the window and keeps what was drawn; a window made larger than any screen and
+// then small again gives the memory back, keeping what was drawn within the largest screen's size.
+TEST_F(Fixture, PersistentDrawingGivesBackTheMemoryOfAHugeResize) {
+    QWidget& w = *win.widget();
+    const QSize screen(1600, 1200);  // the tests' largest screen
+    ASSERT_EQ(w.screen()->geometry().size(), screen);
+    const QPoint inside(100, 80), beyondTheScreen(2800, 2400);
+    w.resize(3000, 2500);
+    DoEvents();
+    for (QPoint p : {inside, beyondTheScreen}) win.PSet(p.x() * TwipsPerPixel, p.y() * TwipsPerPixel, 12);
+    ASSERT_EQ(win.backing().size(), QSize(3000, 2500));
+
+    w.resize(500, 400);
+    DoEvents();
+    EXPECT_EQ(win.backing().size(), screen);
+    EXPECT_EQ(win.backing().pixelColor(inside), PaletteColour(12));
+
+    w.resize(1400, 1000);  // and growing again within the screen keeps it
+    DoEvents();
+    EXPECT_EQ(win.backing().size(), screen);
+    EXPECT_EQ(win.backing().pixelColor(inside), PaletteColour(12));
+}
+
 TEST(FileListTest, ListsMatchingFilesSortedByName) {
     QTemporaryDir dir;
     for (const char* n : {"b.txt", "A.txt", "c.hvs", "d.txt"}) {
