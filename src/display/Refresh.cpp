@@ -41,9 +41,6 @@ const QString& Text(Shown& shown, double v) {
 
 const QString& Sci(Shown& shown, double v) { return Text<tk::FormatSci>(shown, v); }
 
-// A constant box is left alone during the refresh that follows a key released in it; a moving one
-// only while no run is under way, since a run moves it every pass.
-
 // Every read-out's last text, one slot each.
 // clang-format off
 enum Slot {
@@ -75,14 +72,31 @@ void ElapsedTime(const Form& f) {
     f.ElapsedYears->setCaption(Text<tk::Format2>(labelShown[Years], t / SecondsPerYear));
 }
 
-void ParameterBoxes(const Form& f) {
+// Writes every box but the one EditingParam names, when that box is still being typed in: it has the focus
+// and holds the user's own text. Such a box keeps its text through the run's refreshes, or the next key
+// would be added to the display format's text; the refresh hands its index on to the next one. It shows
+// the value again at the first refresh after Enter or after it lost the focus, and at once after a caller
+// that set the state (and so EditingParam to -1). Otherwise the box of a key just released is left alone
+// for that one refresh: a constant one always, a moving one only while no run moves it.
+// Returns the index of the box still being typed in, -1 for none.
+int ParameterBoxes(const Form& f) {
+    int& handedOn = F().state.TypedParameterBox;
+    int typing = -1;
     for (int k = 0; k < 24; ++k) {
-        // A box the user has changed but whose key is not released yet is being typed in too: during a
-        // run the refreshes between the key's press and its release would otherwise swallow the key.
-        const bool typedIn = S.EditingParam == k || f.SimPar[k]->Edited();
-        const bool beingTyped = typedIn && !(ParameterBoxTable[k].moving && S.Running);
-        if (!beingTyped) f.SimPar[k]->setText(Sci(boxShown[k], S.*ParameterBoxTable[k].value));
+        tk::TextBox& box = *f.SimPar[k];
+        bool leave = false;
+        if (S.EditingParam == k) {
+            if (box.HasFocus() && box.Edited()) {
+                leave = true;
+                typing = k;
+            } else {
+                leave = k != handedOn && !(ParameterBoxTable[k].moving && S.Running);
+            }
+        }
+        if (!leave) box.setText(Sci(boxShown[k], S.*ParameterBoxTable[k].value));
     }
+    handedOn = typing;
+    return typing;
 }
 
 void SatelliteSpeed(const Form& f) {
@@ -136,8 +150,7 @@ void UpdateDisplays() {
     const Form& f = F();
     try {
         ElapsedTime(f);
-        ParameterBoxes(f);
-        S.EditingParam = -1;
+        S.EditingParam = static_cast<std::int16_t>(ParameterBoxes(f));
 
         S.EarthSpeed = Speed(S.EarthVx, S.EarthVy);
         Show(*f.VxyELabel, SpeedE, S.EarthSpeed);

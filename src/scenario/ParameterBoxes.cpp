@@ -50,7 +50,6 @@ void SimPar_KeyUp(int index, int, int) {
     // round the physics.
     tk::TextBox& box = *F().SimPar[index];
     if (!box.Edited() && ShowsCurrentValue(index)) return;
-    box.setEdited(false);  // read now: from the refresh after this one on, the box shows the value again
     S.EditingParam = static_cast<std::int16_t>(index);
     try {
         S.*ParameterBoxTable[index].value = tk::Val(box.Text());
@@ -59,6 +58,17 @@ void SimPar_KeyUp(int index, int, int) {
     }
     ComputeForces();
     UpdateDisplays();
+}
+
+// A key that changed the text makes the box the one being typed in from its press on: the run's refreshes
+// before the key's release keep what was typed, and the release applies it. A change without a key (paste,
+// cut, delete from the context menu, a drop) has no release to wait for and is applied as one.
+void SimPar_UserEdit(int index, bool byKey) {
+    if (index < 0 || index >= 24) return;
+    if (byKey)
+        S.EditingParam = static_cast<std::int16_t>(index);
+    else
+        SimPar_KeyUp(index, 0, 0);
 }
 
 void EnableSunCheck_Click() {

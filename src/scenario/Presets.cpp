@@ -1,4 +1,5 @@
 // Preset files: the list, reading a preset into the condition sets, saving and deleting presets.
+#include <algorithm>
 #include <vector>
 
 #include "scenario/Conditions.h"
@@ -13,6 +14,8 @@
 namespace halvex {
 
 namespace {
+
+bool reselecting = false;  // the list is put back on the preset in force, which is not read again
 
 QString PresetFolder() { return tk::JoinPath(QString::fromStdString(S.DiscPath), QStringLiteral("Presets/")); }
 
@@ -62,15 +65,16 @@ bool ReadPreset(const QString& fileName, const QString& name) {
     }
 }
 
-// Writes the current settings as preset `name`; asks before replacing a file when the user typed the name.
-void WritePreset(const QString& name, bool askBeforeReplacing) {
+// Writes the current settings as preset `name`. A name the user typed is asked about before a file is replaced,
+// and a failed save is reported; the close's own save of the session stays silent, as the window is going.
+void WritePreset(const QString& name, bool typedByUser) {
     const QString notSaved = QStringLiteral("Preset not saved...");
     if (!tk::IsSafeFileName(name)) {
         tk::MsgBox(notSaved);
         return;
     }
     const QString path = PresetPath(name + QStringLiteral(".txt"));
-    if (askBeforeReplacing && tk::FileExists(path) &&
+    if (typedByUser && tk::FileExists(path) &&
         tk::MsgBox(QStringLiteral("Replace the existing preset '") + name + QStringLiteral("'?"),
                    tk::MsgButtons::OkCancel) != tk::MsgResult::Ok)
         return;
@@ -81,7 +85,7 @@ void WritePreset(const QString& name, bool askBeforeReplacing) {
         for (const QString& line : lines) writer.WriteLine(line);
         writer.Commit();
     } catch (const tk::Failure&) {
-        tk::MsgBox(notSaved);
+        if (typedByUser) tk::MsgBox(notSaved);
     }
 }
 
@@ -120,10 +124,26 @@ void SavePresetFile(QString& name) {
     WritePreset(name, typed);
 }
 
-// A file that cannot be read changes nothing: the conditions are applied only after a good read.
+// A file that cannot be read changes nothing: the conditions are applied only after a good read, and the list
+// goes back to the preset whose values are in force (or to none), so that it never names a preset that "Go To
+// Preset Conditions" would not apply.
 void PresetCombo_Click() {
-    if (F().PresetCombo->ListIndex() < 0) return;
-    if (ReadPreset(SelectedFile(), F().PresetCombo->Text())) GoToPresetConditions_Click();
+    tk::ComboBox& combo = *F().PresetCombo;
+    if (combo.ListIndex() < 0 || reselecting) return;
+    FormState& state = F().state;
+    const QString file = SelectedFile();
+    if (ReadPreset(file, combo.Text())) {
+        state.PresetInForce = file;
+        GoToPresetConditions_Click();
+        return;
+    }
+    const auto listed = std::find(state.PresetFiles.begin(), state.PresetFiles.end(), state.PresetInForce);
+    const int inForce = state.PresetInForce.isEmpty() || listed == state.PresetFiles.end()
+                            ? -1
+                            : static_cast<int>(listed - state.PresetFiles.begin());
+    reselecting = true;  // only shows it: its values are in force already
+    combo.setListIndex(inForce);
+    reselecting = false;
 }
 
 void SaveCurrentAsPreset_Click() {

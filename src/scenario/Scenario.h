@@ -7,6 +7,7 @@ namespace halvex {
 
 // Parameter boxes and body options
 void SimPar_KeyUp(int index, int keyCode, int shift);
+void SimPar_UserEdit(int index, bool byKey);
 void EnableSunCheck_Click();
 void EnableSatelliteCheck_Click();
 void SatImage_Click();

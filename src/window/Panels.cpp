@@ -1,5 +1,6 @@
 // The menu bar, the panels' close boxes, the legend icons, the Show Presets and Show Vectors boxes, and
 // dragging any panel.
+#include <algorithm>
 #include <array>
 
 #include "core/State.h"
@@ -27,6 +28,16 @@ tk::Frame* PanelOf(int index) {
                                  f.AnalyticalToolsFrame,   f.TimingParametersFrame,  f.ScaleParametersFrame,
                                  f.OrbitAnalysisFrame,     f.PlaybackFrame};
     return panels[index];
+}
+
+// From a panel's top to the foot of its close box.
+float TitleRowHeight(const tk::Frame& panel) {
+    for (int i = 0; i < 8; ++i)
+        if (PanelOf(i) == &panel) {
+            const tk::Image& close = *F().HideFrame[i];
+            return close.Top() + close.Height();
+        }
+    return 0;
 }
 
 float BelowMenuBar() {
@@ -151,13 +162,20 @@ void Panel_MouseDown(tk::Frame& panel, int, int, float x, float y) {
     S.GrabY = y;
 }
 
-// The grabbed point stays under the pointer; nothing keeps the panel inside the window.
+// The grabbed point stays under the pointer, but the panel's title row (down to the foot of its close box) stays
+// inside the window, so that its title and close box can always be reached again.
 void Panel_MouseMove(tk::Frame& panel, int, int, float x, float y) {
     if (!S.DragActive) return;
-    panel.setLeft(panel.Left() + (x - S.GrabX));
-    panel.setTop(panel.Top() + (y - S.GrabY));
+    const tk::Window& window = *F().Halvex;
+    const float titleRow = TitleRowHeight(panel);
+    panel.setLeft(std::clamp(panel.Left() + (x - S.GrabX), 0.0f, std::max(0.0f, window.ScaleWidth() - panel.Width())));
+    panel.setTop(std::clamp(panel.Top() + (y - S.GrabY), 0.0f, std::max(0.0f, window.ScaleHeight() - titleRow)));
 }
 
 void Panel_MouseUp(tk::Frame&, int, int, float, float) { S.DragActive = false; }
+
+// A release taken by a modal box ends the drag all the same, whatever was dragged: later plain moves must
+// carry nothing.
+void Form_PressLost() { S.DragActive = false; }
 
 }  // namespace halvex

@@ -1,5 +1,6 @@
 // The main window's life: finding the installation folder, start-up values and "Default", resize,
 // first activation and the close that saves "Last Program Session".
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QWidget>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Dialogs.h"
+#include "window/toolkit/Files.h"
 #include "window/toolkit/Pump.h"
 #include "window/toolkit/Settings.h"
 
@@ -35,6 +37,9 @@ QString DefaultInstallationFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
 }
 
+// Whether a remembered folder can serve: it names a folder that is there, writable or not.
+bool IsFolder(const QString& folder) { return !folder.isEmpty() && QFileInfo(tk::JoinPath(folder, QString())).isDir(); }
+
 void CentreMenuBar() {
     Form& f = F();
     f.MenuFrame->setLeft((f.Halvex->Width() - f.MenuFrame->Width()) / 2);
@@ -45,7 +50,9 @@ void CentreMenuBar() {
 void Form_Load() {
     Form& f = F();
     QString folder = tk::GetSetting(SettingsApp, SettingsSection, SettingsKey, NotEntered);
-    if (folder == NotEntered) {
+    // A folder that is not there (moved, deleted, or never given) counts as none, or nothing could ever set
+    // it right again: every start would come up without presets.
+    if (folder == NotEntered || !IsFolder(folder)) {
         // Not stored now: the close stores whatever the folder is by then.
         folder = tk::InputBox(QStringLiteral("Enter path to installed program folder"),
                               QStringLiteral("Enter Disc Path"), DefaultInstallationFolder());
@@ -118,8 +125,10 @@ void Form_Activate() {
 }
 
 void Form_Unload() {
+    // An empty answer (Cancel) is not remembered: the next start asks again.
     try {
-        tk::SaveSetting(SettingsApp, SettingsSection, SettingsKey, QString::fromStdString(S.DiscPath));
+        if (!S.DiscPath.empty())
+            tk::SaveSetting(SettingsApp, SettingsSection, SettingsKey, QString::fromStdString(S.DiscPath));
     } catch (const tk::Failure&) {
         // The next start asks for the folder again; the session below is saved all the same.
     }

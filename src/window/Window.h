@@ -27,6 +27,7 @@ void ShowVectorsCheck_Click();
 void Panel_MouseDown(tk::Frame& panel, int button, int shift, float x, float y);
 void Panel_MouseMove(tk::Frame& panel, int button, int shift, float x, float y);
 void Panel_MouseUp(tk::Frame& panel, int button, int shift, float x, float y);
+void Form_PressLost();  // any drag ends when its release is lost
 
 // Mouse on the background and on the bodies
 void Form_MouseDown(int button, int shift, float x, float y);

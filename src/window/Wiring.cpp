@@ -74,6 +74,7 @@ void WireMainWindow(Form& f) {
     w.Activate = Guard(Form_Activate);
     w.Unload = Guard(Form_Unload);
     w.KeyPress = Guard(Form_KeyPress);
+    w.PressLost = Guard(Form_PressLost);
     WireMouse(&w, Form_MouseDown, Form_MouseMove, Form_MouseUp);
     WireMouse(f.Earth, Earth_MouseDown, Earth_MouseMove, Earth_MouseUp);
     WireMouse(f.Moon, Moon_MouseDown, Moon_MouseMove, Moon_MouseUp);
@@ -89,7 +90,10 @@ void WireMainWindow(Form& f) {
     }
     for (int i = 0; i < 5; ++i) f.MenuLabel[i]->Click = Guard([i] { MenuLabel_Click(i); });
     for (int i = 0; i < 8; ++i) f.HideFrame[i]->Click = Guard([i] { HideFrame_Click(i); });
-    for (int i = 0; i < 24; ++i) f.SimPar[i]->KeyUp = Guard([i](int key, int shift) { SimPar_KeyUp(i, key, shift); });
+    for (int i = 0; i < 24; ++i) {
+        f.SimPar[i]->KeyUp = Guard([i](int key, int shift) { SimPar_KeyUp(i, key, shift); });
+        f.SimPar[i]->UserEdit = Guard([i](bool byKey) { SimPar_UserEdit(i, byKey); });
+    }
     for (int i = 0; i < 3; ++i) f.SatOptions[i]->Click = Guard([i] { SatOptions_Click(i); });
     for (int i = 0; i < 42; ++i)
         if (f.DataOption[i]) f.DataOption[i]->Click = Guard([i] { DataOption_Click(i); });

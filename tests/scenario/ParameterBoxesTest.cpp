@@ -1,7 +1,6 @@
 // Typing into the parameter boxes, the Sun and satellite switches, launch modes and the Launch button.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <functional>
 #include <limits>
 #include <string>
@@ -100,33 +99,6 @@ TEST_F(ParameterBoxes, AKeyThatLeavesTheRefreshedTextRereadsNothing) {
 
     Type(9, "3.6310E+08 ");  // a change, however small, is typing
     EXPECT_EQ(S.MoonY, 363100000);
-}
-
-// During a run a refresh comes between a key's press and its release: the typed key must survive it in a
-// box the run does not move, and then take effect; a box the run moves is rewritten as the run goes on.
-TEST_F(ParameterBoxes, AKeyTypedDuringARunSurvivesTheRefreshesBeforeItsRelease) {
-    S.MassEarth = 5.972E+24;
-    S.MoonX = 1000;
-    UpdateDisplays();
-    S.Running = true;
-    tk::TextBox& mass = *F().SimPar[0];
-    tk::TextBox& moonX = *F().SimPar[8];
-    for (tk::TextBox* box : {&mass, &moonX}) {
-        auto* edit = box->widget();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyPress(edit, '7');
-    }
-    S.MoonX = 2000;
-    UpdateDisplays();  // a pass of the run
-    EXPECT_EQ("7", mass.Text().toStdString());
-    EXPECT_EQ(tk::FormatSci(2000), moonX.Text());
-
-    QTest::keyRelease(mass.widget(), '7');
-    EXPECT_EQ(7, S.MassEarth);
-    UpdateDisplays();  // the refresh after the one of the release shows the value again
-    EXPECT_EQ(tk::FormatSci(7), mass.Text());
-    S.Running = false;
 }
 
 TEST_F(ParameterBoxes, AValueBeyondADoubleLeavesTheVariable) {

@@ -68,10 +68,45 @@ TEST_F(PresetList, SavingAsksForANameAndRebuildsTheList) {
     EXPECT_EQ(F().PresetCombo->ListIndex(), -1);
 }
 
+// After "Bad Preset File." the list shows the preset whose values are in force, which is what "Go To Preset
+// Conditions" applies, or nothing when no preset was read yet or the one in force is no longer listed.
+TEST_F(PresetList, AfterAFailedLoadTheListShowsThePresetInForce) {
+    writeBytes("Good.txt", WithMoonY("1"));
+    QByteArray bad = WithMoonY("2");
+    bad.truncate(bad.lastIndexOf("SunY="));  // 50 lines
+    writeBytes("Bad.txt", bad);
+    writeBytes("Other.txt", WithMoonY("3"));
+    auto selectBad = [] {
+        ScriptedDialogs dialogs;
+        dialogs.ExpectMessage("Bad Preset File. Bad not loaded.");
+        F().PresetCombo->setText("Bad");
+    };
+    LoadPresetCombo();
+    selectBad();  // nothing read yet
+    EXPECT_EQ(F().PresetCombo->ListIndex(), -1);
+
+    F().PresetCombo->setText("Good");
+    selectBad();
+    EXPECT_EQ(F().PresetCombo->Text(), "Good");
+    S.MoonY = 99;
+    GoToPresetConditions_Click();
+    EXPECT_EQ(S.MoonY, 1) << "the list named the preset that is applied";
+
+    selectBad();  // the list again, on the same preset
+    EXPECT_EQ(F().PresetCombo->Text(), "Good");
+    F().PresetCombo->setText("Other");
+    EXPECT_EQ(S.MoonY, 3);
+
+    ASSERT_TRUE(QFile::remove(presetPath("Other.txt")));
+    LoadPresetCombo();
+    selectBad();
+    EXPECT_EQ(F().PresetCombo->ListIndex(), -1) << "the preset in force is no longer listed";
+}
+
 // A name that would leave the folder or could not be read back is refused, and nothing is written anywhere.
 TEST_F(PresetList, RefusedNames) {
-    const char* names[] = {"",   "a/b",        "../up", "..",  "a\\b", "c:d",       "a*",
-                           "a?", "say \"hi\"", "<a>",   "a|b", "a,b",  "tab\there", "line\nbreak"};
+    const char* names[] = {"",           "a/b", "../up", "..",  "a\\b",      "c:d",         "a*",  "a?",
+                           "say \"hi\"", "<a>", "a|b",   "a,b", "tab\there", "line\nbreak", "   ", ".hidden"};
     writeBytes("Default.txt", ShippedDefault());
     for (const char* name : names) {
         LoadPresetCombo();
@@ -111,24 +146,24 @@ TEST_F(PresetList, AGivenNameIsReplacedWithoutAQuestion) {
     EXPECT_EQ(readLines("Last Program Session.txt").size(), 51);
 }
 
+// A save the user asked for: the name typed, and the question before replacing a file that is there.
+void SaveTyped(const QString& name, bool replacing, const QStringList& thenMessages) {
+    ScriptedDialogs dialogs;
+    dialogs.ExpectInput("Enter name of preset file", name);
+    if (replacing) dialogs.ExpectMessage("Replace the existing preset '" + name + "'?", tk::MsgResult::Ok);
+    for (const QString& message : thenMessages) dialogs.ExpectMessage(message);
+    SaveCurrentAsPreset_Click();
+}
+
 TEST_F(PresetList, AFailedWriteKeepsTheOldFileAndSaysSo) {
     writeBytes("Keep.txt", "old bytes");
-    QString name = "Keep";
-    {
-        S.MoonX = std::numeric_limits<double>::quiet_NaN();  // would not read back
-        ScriptedDialogs dialogs;
-        dialogs.ExpectMessage("Preset not saved...");
-        SavePresetFile(name);
-        S.MoonX = 0;
-    }
+    S.MoonX = std::numeric_limits<double>::quiet_NaN();  // would not read back
+    SaveTyped("Keep", true, {"Preset not saved..."});
+    S.MoonX = 0;
     EXPECT_EQ(readBytes("Keep.txt"), "old bytes");
     {
         ReadOnlyFolder folder(path("Presets"));
-        if (folder.Protected()) {
-            ScriptedDialogs dialogs;
-            dialogs.ExpectMessage("Preset not saved...");
-            SavePresetFile(name);
-        }
+        if (folder.Protected()) SaveTyped("Keep", true, {"Preset not saved..."});
     }
     EXPECT_EQ(readBytes("Keep.txt"), "old bytes");
     {
@@ -144,12 +179,8 @@ TEST_F(PresetList, AFailedWriteKeepsTheOldFileAndSaysSo) {
     }
     EXPECT_EQ(readBytes("Keep.txt"), "old bytes");
     EXPECT_EQ(QDir(path("Presets")).entryList(QDir::Files | QDir::Hidden), QStringList{"Keep.txt"});
-    {
-        ASSERT_TRUE(QDir(path("Presets")).removeRecursively());
-        ScriptedDialogs dialogs;
-        dialogs.ExpectMessage("Preset not saved...");
-        SavePresetFile(name);
-    }
+    ASSERT_TRUE(QDir(path("Presets")).removeRecursively());
+    SaveTyped("Keep", false, {"Preset not saved...", "No presets loaded."});
 }
 
 TEST_F(PresetList, DeletingAsksAndRebuildsTheList) {

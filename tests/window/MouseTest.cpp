@@ -1,9 +1,12 @@
 // Mouse gestures on the scene: pointing a velocity, dragging the bodies, panning, and the canvas routing.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cctype>
 #include <cmath>
@@ -20,6 +23,7 @@
 #include "window/Window.h"
 #include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
+#include "window/toolkit/Dialogs.h"
 
 namespace {
 
@@ -652,6 +656,116 @@ TEST_F(CanvasTest, APanWhilePausedNeitherStopsNorStarts) {
     EXPECT_EQ(S.OriginX, 6000 + tw(12));
     EXPECT_EQ(S.OriginY, 4800 - tw(7));
     EXPECT_TRUE(sameBits(S.EarthX, earthX));
+}
+
+// ---- A release lost to a modal box -------------------------------------------------------------------
+
+// Qt's own message boxes for one test, in place of the failing answerer that every other test has.
+class RealDialogs {
+public:
+    RealDialogs() : previous_(tk::SetDialogs(nullptr)) {}
+    ~RealDialogs() { tk::SetDialogs(previous_); }
+
+private:
+    tk::Dialogs* previous_;
+};
+
+// While the next message box is up, the button is released (over the blocked main window, so the box takes
+// it) and then the box's OK is clicked. False until that has happened.
+class ReleaseIntoTheNextBox {
+public:
+    ReleaseIntoTheNextBox(QWindow* main, QPoint at) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, main, at] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            timer_.stop();
+            QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            done_ = true;
+        });
+        timer_.start();
+    }
+    bool done() const { return done_; }
+
+private:
+    QTimer timer_;
+    bool done_ = false;
+};
+
+struct LostCase {
+    const char* name;
+    std::function<QPoint(Form&)> press;  // arranges the scene, returns where the gesture starts
+    std::function<double(Form&)> watch;  // what the gesture changes
+};
+
+const LostCase kLost[] = {
+    {"MoonDrag", [](Form& f) { return pxOf(CentreX(*f.Moon), CentreY(*f.Moon)); },
+     [](Form& f) { return double(f.Moon->Left()); }},
+    {"LegendStripZoom", [](Form& f) { return pxOf(f.LegendFrame->Left() + 600, f.LegendFrame->Top() + 420); },
+     [](Form&) { return S.ScreenScale; }},
+    {"PanelDrag",
+     [](Form& f) {
+         f.SimulationControlFrame->setVisible(true);
+         return pxOf(f.SimulationControlFrame->Left() + 1900, f.SimulationControlFrame->Top() + 150);
+     },
+     [](Form& f) { return double(f.SimulationControlFrame->Left()); }},
+};
+
+class LostReleaseTest : public CanvasTest, public ::testing::WithParamInterface<LostCase> {};
+
+// A message box opens during a drag and takes its release: the drag ends there, and later moves without a
+// button carry nothing, zoom nothing and move no panel.
+TEST_P(LostReleaseTest, AModalBoxEndsTheDrag) {
+    const LostCase& c = GetParam();
+    const QPoint start = c.press(f());
+    press(start);
+    move(start + QPoint(8, 0));
+    ASSERT_TRUE(S.DragActive);
+    RealDialogs real;
+    ReleaseIntoTheNextBox lost(window(), start + QPoint(8, 0));
+    tk::MsgBox(QStringLiteral("A message during the drag"));
+    ASSERT_TRUE(lost.done());
+    EXPECT_FALSE(S.DragActive);
+
+    const double before = c.watch(f());
+    for (int dx : {20, 40, 60}) move(start + QPoint(dx, 4));
+    EXPECT_EQ(c.watch(f()), before) << "a plain move went on with the lost drag";
+
+    const QPoint again = c.press(f());  // the next gesture starts afresh
+    press(again);
+    EXPECT_TRUE(S.DragActive);
+    release(again);
+    EXPECT_FALSE(S.DragActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, LostReleaseTest, ::testing::ValuesIn(kLost),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The way a new user meets it: the Moon, pressed during a run, is dragged into the Earth; the collision's
+// message opens while the button is held and takes the release.
+TEST_F(CanvasTest, AMoonDraggedIntoTheEarthDuringARunIsLetGoAtTheCollision) {
+    recordCurrentState();
+    RealDialogs real;
+    const QPoint earth = pxOf(CentreX(*f().Earth), CentreY(*f().Earth));
+    ReleaseIntoTheNextBox lost(window(), earth);
+    int passes = 0;
+    ScriptedPump pump;
+    pump.steps.push_back([&] { press(pxOf(CentreX(*f().Moon), CentreY(*f().Moon))); });
+    pump.steps.push_back([&] { move(earth); });
+    for (int i = 0; i < 50; ++i) pump.steps.push_back([&] { ++passes; });  // the run ends at the collision
+    Start_Click();
+    ASSERT_TRUE(lost.done()) << "no collision message";
+    EXPECT_EQ(f().Start->Caption(), "Run");
+    EXPECT_FALSE(S.DragActive);
+
+    const float left = f().Moon->Left(), top = f().Moon->Top();
+    const double moonX = S.MoonX;
+    move(earth + QPoint(-200, -150));
+    move(earth + QPoint(-250, -180));
+    EXPECT_EQ(f().Moon->Left(), left);
+    EXPECT_EQ(f().Moon->Top(), top);
+    EXPECT_EQ(S.MoonX, moonX);
 }
 
 }  // namespace

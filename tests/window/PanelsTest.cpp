@@ -233,7 +233,7 @@ TEST_F(PanelsTest, ShowVectorsShowsTheSatelliteLinesOnlyWithTheSatellite) {
 
 // ---- Dragging ----
 
-// The pointer moves by whole pixels and the grabbed point stays under it, with any button and beyond the window.
+// The pointer moves by whole pixels and the grabbed point stays under it, with any button.
 TEST_F(PanelsTest, PanelFollowsTheMouseFromPressToRelease) {
     showWindow();
     struct Case {
@@ -245,7 +245,7 @@ TEST_F(PanelsTest, PanelFollowsTheMouseFromPressToRelease) {
     const Case cases[] = {
         {"left button", &Form::SimulationControlFrame, Qt::LeftButton, {{10, 5}, {7, -3}}},
         {"right button", &Form::PhysicalParametersFrame, Qt::RightButton, {{-4, 9}}},
-        {"middle button, out of the window", &Form::PlaybackFrame, Qt::MiddleButton, {{-300, -200}, {-300, -900}}},
+        {"middle button", &Form::PlaybackFrame, Qt::MiddleButton, {{-30, -20}, {-30, -50}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,6 +266,39 @@ TEST_F(PanelsTest, PanelFollowsTheMouseFromPressToRelease) {
         EXPECT_FALSE(S.DragActive);
         p.MouseMove(1, 0, 500, 500);  // a move after the release does nothing
         expectAt(c.panel, 1200 + twips(total.x()), 1200 + twips(total.y()));
+    }
+}
+
+// However far the pointer goes, the panel's title row, down to the foot of its close box, stays inside the window.
+TEST_F(PanelsTest, APanelStopsWhereItsTitleRowWouldLeaveTheWindow) {
+    showWindow();
+    const float width = f().Halvex->ScaleWidth(), height = f().Halvex->ScaleHeight();
+    struct Case {
+        const char* what;
+        Panel panel;
+        float titleRow;  // twips from the panel's top to the foot of its close box
+        QPoint step;     // pixels
+        bool toRight, toBottom;
+    };
+    const Case cases[] = {
+        {"up and left", &Form::SimulationControlFrame, 288, {-3000, -3000}, false, false},
+        {"down and right", &Form::SimulationControlFrame, 288, {3000, 3000}, true, true},
+        {"right only", &Form::PlaybackFrame, 300, {3000, 0}, true, false},
+        {"down only", &Form::PhysicalParametersFrame, 288, {0, 3000}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tk::Frame& p = panel(c.panel);
+        p.Move(1200, 1200, p.Width(), p.Height());
+        p.setVisible(true);
+        QWidget* w = p.widget();
+        const QPoint grab(40, 30);
+        QTest::mousePress(w, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(w, grab + c.step);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, grab + c.step);
+        const float left = c.step.x() < 0 ? 0 : c.toRight ? width - p.Width() : 1200;
+        const float top = c.step.y() < 0 ? 0 : c.toBottom ? height - c.titleRow : 1200;
+        expectAt(c.panel, left, top);
     }
 }
 

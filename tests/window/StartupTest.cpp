@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include "help/HelpHeadings.h"
 #include "scenario/Conditions.h"
 #include "support/AppFixture.h"
+#include "support/PrivateEnvironment.h"
 #include "support/ScriptedDialogs.h"
 #include "window/Install.h"
 #include "window/Window.h"
@@ -106,29 +109,37 @@ protected:
 
 // ---- The installation folder and its setting ----
 
-TEST_F(StartupTest, FolderComesFromTheSettingOrThePromptAndIsStoredAtTheClose) {
+// A remembered folder serves only when it is a folder that is there; anything else asks, offering the per-user
+// data folder, or a wrong answer at the first start would leave every later start without presets. The answer
+// is stored at the close, and the next start asks nothing.
+TEST_F(StartupTest, TheFolderIsAskedForUnlessAFolderThatIsThereIsRemembered) {
+    QFile file(folder.path() + "/a file");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     struct Case {
         const char* what;
-        std::optional<QString> stored;  // nullopt: no entry at all; "*": the installation folder
+        std::optional<QString> stored;  // nullopt: no entry at all
         bool asked;
-        bool cancel;  // the prompt answered with Cancel (empty text)
     };
     const Case cases[] = {
-        {"no entry", std::nullopt, true, false},
-        {"exactly \"not entered\"", QStringLiteral("not entered"), true, false},
-        {"a stored folder", QStringLiteral("*"), false, false},
-        {"Cancel", std::nullopt, true, true},
+        {"no entry", std::nullopt, true},
+        {"exactly \"not entered\"", QStringLiteral("not entered"), true},
+        {"empty text", QString(), true},
+        {"a file", folder.path() + "/a file", true},
+        {"a folder that is gone", folder.path() + "/gone/", true},
+        {"a folder that is there", installation(), false},
+        {"a folder ending in an old separator", folder.path() + "\\", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetState();
         forgetFolder();
-        if (c.stored) storeFolder(*c.stored == "*" ? installation() : *c.stored);
+        if (c.stored) storeFolder(*c.stored);
         const QString before = storedFolder();
-        const QString expected = c.cancel ? QString() : installation();
+        const QString expected = c.asked ? installation() : *c.stored;
         {
             ScriptedDialogs dialogs;
-            if (c.asked) dialogs.ExpectInput("Enter path to installed program folder", expected);
+            if (c.asked) dialogs.ExpectInput("Enter path to installed program folder", installation());
             Form_Load();
             EXPECT_TRUE(dialogs.Done());
             if (c.asked) {
@@ -141,15 +152,38 @@ TEST_F(StartupTest, FolderComesFromTheSettingOrThePromptAndIsStoredAtTheClose) {
             Form_Unload();
         }
         EXPECT_EQ(expected.toStdString(), storedFolder().toStdString());
-        // An empty folder is the working folder: the session lands in its "Presets".
-        const QString sessionFolder = c.cancel ? workingFolder.path() + "/" : installation();
-        EXPECT_EQ(51, Lines(sessionFolder + "Presets/Last Program Session.txt").size());
+        EXPECT_EQ(51, Lines(installation() + "Presets/Last Program Session.txt").size());
 
-        // The next start asks nothing.
         ResetState();
         ScriptedDialogs quiet;
         Form_Load();
         EXPECT_EQ(expected.toStdString(), S.DiscPath);
+    }
+}
+
+// Cancel leaves no folder for this run (names resolve against the working folder) and is not remembered: the
+// next start asks again, also when the folder remembered before is gone.
+TEST_F(StartupTest, CancelIsNotRemembered) {
+    for (const std::optional<QString>& stored : {std::optional<QString>(), std::optional(folder.path() + "/gone/")}) {
+        SCOPED_TRACE(stored.value_or("no entry").toStdString());
+        ResetState();
+        forgetFolder();
+        if (stored) storeFolder(*stored);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectInput("Enter path to installed program folder", QString());
+            Form_Load();
+            EXPECT_EQ("", S.DiscPath);
+            Form_Unload();
+        }
+        EXPECT_EQ(stored.value_or(kAbsent).toStdString(), storedFolder().toStdString());
+        EXPECT_EQ(51, Lines(workingFolder.path() + "/Presets/Last Program Session.txt").size());
+
+        ResetState();
+        ScriptedDialogs again;
+        again.ExpectInput("Enter path to installed program folder", installation());
+        Form_Load();
+        EXPECT_EQ(installation().toStdString(), S.DiscPath);
     }
 }
 
@@ -428,6 +462,32 @@ TEST_F(StartupTest, ShownWindowOpensWithTheSimulationControlPanel) {
     f().Halvex->Close();
 }
 
+// On a laptop's screen the window opens inside the screen, its menu bar, panels' titles and legend strip on it,
+// and the layout follows the size it got as for any resize.
+TEST_F(StartupTest, TheWindowOpensOnASmallScreen) {
+    shipDefaultWithOrigin("100", "200");
+    loadFrom(installation());
+    QWidget& window = *f().Halvex->widget();
+    const QScreen* small = QGuiApplication::screens().value(SmallScreen);
+    ASSERT_NE(small, nullptr);
+    ASSERT_EQ(small->availableGeometry().size(), QSize(1024, 768));
+    window.setScreen(const_cast<QScreen*>(small));
+    f().Halvex->Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f().SimulationControlFrame->Visible(); }, 5000));
+
+    EXPECT_TRUE(small->availableGeometry().contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width()
+        << "x" << window.frameGeometry().height();
+    EXPECT_EQ(float(window.frameGeometry().width() * 12), f().Halvex->Width());
+    const float width = f().Halvex->ScaleWidth(), height = f().Halvex->ScaleHeight();
+    EXPECT_LT(width, 1147 * 12);
+    EXPECT_EQ((f().Halvex->Width() - f().MenuFrame->Width()) / 2, f().MenuFrame->Left());
+    const tk::Frame& strip = *f().LegendFrame;
+    EXPECT_LE(strip.Top() + strip.Height(), height) << "the legend strip is inside the window";
+    EXPECT_LE(f().SimulationControlFrame->Left() + f().SimulationControlFrame->Width(), width);
+    f().Halvex->Close();
+}
+
 // ---- The close ----
 
 TEST_F(StartupTest, ClosingDuringARunEndsItAndSavesTheSession) {
@@ -460,6 +520,28 @@ TEST_F(StartupTest, ClosingDuringARunEndsItAndSavesTheSession) {
     EXPECT_EQ("Filename=Last Program Session", lines[0].toStdString());
     // The state at the moment of the close.
     EXPECT_EQ("MoonX=" + tk::NumberText(S.MoonX), lines[33].toStdString());
+}
+
+// A session that cannot be written (here a folder stands where the file goes, or the Presets folder is gone)
+// does not hold up the close with a message over a half-closed window; the folder is still remembered.
+TEST_F(StartupTest, TheCloseSaysNothingWhenTheSessionCannotBeWritten) {
+    for (bool presetsFolder : {true, false}) {
+        SCOPED_TRACE(presetsFolder ? "a folder in the file's place" : "no Presets folder");
+        form.reset();
+        ResetState();
+        forgetFolder();
+        form = BuildProgram();
+        shipDefaultWithOrigin("100", "200");
+        loadFrom(installation());
+        QDir(path("Presets")).removeRecursively();
+        if (presetsFolder) {
+            ASSERT_TRUE(QDir(path("Presets")).mkpath("Last Program Session.txt"));
+        }
+        f().Halvex->Show();
+        f().Halvex->Close();  // any message here fails the test
+        EXPECT_TRUE(f().Halvex->widget()->isHidden());
+        EXPECT_EQ(installation().toStdString(), storedFolder().toStdString());
+    }
 }
 
 // A Run that is still pending when the window closes starts nothing.

@@ -36,9 +36,13 @@ struct FormState {
     Gesture gesture;
     // Set at the end of the load; the first activation clears it before it does anything.
     bool FirstActivationPending = false;
+    // The parameter box that the last refresh left alone because the user was still typing in it, -1 for none.
+    int TypedParameterBox = -1;
     // The real file name behind each item of the preset list, whose items show the names without ".txt".
     std::vector<QString> PresetFiles;
     GraphChoice graph;
+    // The file of the preset whose values the preset condition set holds, empty before the first good read.
+    QString PresetInForce;
 };
 
 }  // namespace halvex

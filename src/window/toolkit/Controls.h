@@ -12,6 +12,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -164,11 +166,15 @@ public:
     ~TextBox() override;
     QString Text() const;
     void setText(const QString& t);  // raises nothing
-    // The user changed the text since the program last wrote it (or cleared the flag).
+    // The user changed the text since the program last wrote it (or cleared the flag), and has not ended
+    // the edit with Enter.
     bool Edited() const { return edited_; }
     void setEdited(bool on) { edited_ = on; }
+    bool HasFocus() const;  // the keyboard's input goes to this box
     void setAlignment(Align a);
     KeyHandler KeyUp;
+    // The user changed the text: by a key press, whose KeyUp follows, or without one (byKey false).
+    std::function<void(bool byKey)> UserEdit;
     QWidget* widget() const override;
 
 private:
@@ -394,6 +400,7 @@ public:
     // not in the task bar. Its size is set by code only, and it is shown where code or the platform put it.
     void setToolWindow(const Window& owner);
     bool Active() const;  // the active window of the application
+    // The first Show opens the window on its screen's available area, made smaller where it does not fit.
     void Show();
     void Close();
     QWidget* widget() const override;
@@ -402,6 +409,9 @@ public:
     std::function<void()> Load, Activate, Resize;
     std::function<void()> Unload;
     std::function<void(int keyAscii)> KeyPress;  // key preview: runs before the focused control gets the key
+    // A button was held on the window or one of its containers when a modal box opened or the window lost
+    // the mouse: that press's release will not come, and what took the press no longer has the mouse.
+    std::function<void()> PressLost;
 
 private:
     void geometryChanged(float, float, float, float) override;
@@ -410,6 +420,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// Where a window with this client size and frame opens on an area (a screen's available geometry): no larger
+// than the area, centred on it, and so with its top-left corner on it. Returns the client rectangle.
+QRect FitInArea(QSize client, QMargins frame, QRect area);
 
 class Timer {
 public:

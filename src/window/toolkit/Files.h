@@ -83,8 +83,8 @@ bool FileExists(const QString& path);     // a regular file (not a folder) is th
 void DeleteFile(const QString& path);     // Failure when it is absent or cannot be deleted
 QImage LoadPicture(const QString& path);  // Failure when it cannot be read
 
-// Whether a typed name may become a file name: not empty, no path separator, no "..", no control
-// character and none of :*?"<>|,
+// Whether a typed name may become a file name: not empty nor only blanks, not starting with ".", no path
+// separator, no "..", no control character and none of :*?"<>|,
 bool IsSafeFileName(const QString& name);
 
 }  // namespace tk

@@ -1,7 +1,9 @@
 #include "window/toolkit/Surface.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "window/toolkit/Controls.h"
 
@@ -48,7 +50,23 @@ void Surface::ensureBacking() {
     backing = std::move(grown);
 }
 
+namespace {
+
+QSize LargestScreenSize() {
+    QSize largest;
+    for (const QScreen* s : QGuiApplication::screens()) largest = largest.expandedTo(s->geometry().size());
+    return largest;
+}
+
+}  // namespace
+
 void Surface::resizeEvent(QResizeEvent* e) {
+    // Drawing is kept where the widget has been, up to the largest screen's size; beyond that only while the
+    // widget is that large, so that a huge resize gives its memory back once the window is small again.
+    if (hasBacking && !backing.isNull()) {
+        const QSize kept = backing.size().boundedTo(size().expandedTo(LargestScreenSize()));
+        if (kept != backing.size()) backing = backing.copy(QRect(QPoint(0, 0), kept));
+    }
     ensureBacking();
     QWidget::resizeEvent(e);
 }
@@ -116,8 +134,20 @@ void Surface::deliver(Control* target, int kind, QMouseEvent* e) {
     if (h) h(button, shift, x, y);
 }
 
+void Surface::cancelPress() {
+    if (!pressed_) return;
+    pressed_ = false;
+    captured_ = nullptr;
+    cancelled_ = true;
+    if (ghost) {
+        ghost = false;
+        if (!owner_->Visible()) hide();
+    }
+}
+
 void Surface::mousePressEvent(QMouseEvent* e) {
     e->accept();
+    cancelled_ = false;
     // A release taken by a modal box leaves a stale press behind: only this button down means a new gesture.
     if (pressed_ && (e->buttons() & ~e->button()) == Qt::NoButton) {
         pressed_ = false;
@@ -137,6 +167,10 @@ void Surface::mousePressEvent(QMouseEvent* e) {
 
 void Surface::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
+    if (cancelled_) {
+        if (e->buttons() != Qt::NoButton) return;
+        cancelled_ = false;
+    }
     if (pressed_) {
         deliver(captured_, Move, e);
         return;
@@ -149,7 +183,10 @@ void Surface::mouseMoveEvent(QMouseEvent* e) {
 
 void Surface::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (!pressed_) return;
+    if (!pressed_) {
+        if (e->buttons() == Qt::NoButton) cancelled_ = false;
+        return;
+    }
     Control* target = captured_;
     if (e->buttons() == Qt::NoButton) {
         pressed_ = false;

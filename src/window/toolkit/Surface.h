@@ -22,7 +22,8 @@ public:
 
     Container* owner() const { return owner_; }
 
-    // Persistent drawing: a black image anchored top-left, grown with the widget, never shrunk.
+    // Persistent drawing: a black image anchored top-left, grown with the widget, shrunk with it only where it
+    // is larger than the largest screen.
     bool autoRedraw = false;
     QImage backing;
     bool hasBacking = false;  // the window and picture boxes keep persistent drawing
@@ -40,6 +41,9 @@ public:
     // Pixel area of twips rectangle (container coordinates).
     static QRectF toPx(float l, float t, float w, float h);
     bool isPressed() const { return pressed_; }
+    // The release of the press will not come (a modal box took it): forget what took the press, as the
+    // release would, and let the moves of the lost gesture go nowhere.
+    void cancelPress();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -55,6 +59,7 @@ private:
     Container* owner_;
     Control* captured_ = nullptr;  // light child or the owner itself while a button is held
     bool pressed_ = false;
+    bool cancelled_ = false;  // a press was cancelled and its button may still be held
 };
 
 }  // namespace tk

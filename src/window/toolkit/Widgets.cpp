@@ -1,4 +1,5 @@
 // Heavy controls: each model owns one Qt widget and routes the user's actions into its own setters.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <cmath>
@@ -113,6 +115,7 @@ public:
         setFrame(false);
         setTextMargins(2, 1, 2, 1);
     }
+    bool InKey() const { return inKey_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -120,6 +123,13 @@ protected:
         QPainter p(this);
         p.setPen(QColor(128, 128, 128));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    // Enter ends the user's edit; a change made while a key is pressed is that key's.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) model_->setEdited(false);
+        inKey_ = true;
+        QLineEdit::keyPressEvent(e);
+        inKey_ = false;
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         QLineEdit::keyReleaseEvent(e);
@@ -132,6 +142,23 @@ protected:
 
 private:
     TextBox* model_;
+    bool inKey_ = false;
+};
+
+// The list is no wider than half the screen, or than its box: a very long name is elided in the middle rather
+// than widening the list across the screen.
+class ComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void showPopup() override {
+        int widest = width();
+        if (const QScreen* s = screen()) widest = std::max(widest, s->availableGeometry().width() / 2);
+        view()->setTextElideMode(Qt::ElideMiddle);
+        view()->parentWidget()->setMaximumWidth(widest);
+        QComboBox::showPopup();
+    }
 };
 
 // The whole control takes the click, not only the box and its text.
@@ -200,14 +227,27 @@ struct TextBox::Impl {
 TextBox::TextBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
     d->w = new LineEditWidget(this, hostOf(parent));
     setup(d->w, *this);
-    QObject::connect(d->w, &QLineEdit::textEdited, [this] { edited_ = true; });
+    QObject::connect(d->w, &QLineEdit::textEdited, [this] {
+        edited_ = true;
+        if (UserEdit) {
+            auto h = UserEdit;
+            h(d->w->InKey());
+        }
+    });
 }
 TextBox::~TextBox() { delete d->w.data(); }
 QWidget* TextBox::widget() const { return d->w; }
 QString TextBox::Text() const { return d->w->text(); }
+bool TextBox::HasFocus() const { return d->w->hasFocus(); }
 void TextBox::setText(const QString& t) {
     edited_ = false;
-    if (d->w->text() != t) d->w->setText(t);
+    QLineEdit& edit = *d->w;
+    if (edit.text() == t) return;
+    // A box rewritten while the user has selected all its text keeps it selected: the next key replaces the
+    // whole number, as the user meant, and is not added to the new text.
+    const bool allSelected = edit.hasFocus() && edit.hasSelectedText() && edit.selectedText() == edit.text();
+    edit.setText(t);
+    if (allSelected) edit.selectAll();
 }
 void TextBox::setAlignment(Align a) { d->w->setAlignment(toQt(a)); }
 void TextBox::styleChanged() { applyLook(d->w, *this); }
@@ -392,7 +432,7 @@ struct ComboBox::Impl {
 };
 
 ComboBox::ComboBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
-    d->w = new QComboBox(hostOf(parent));
+    d->w = new ComboWidget(hostOf(parent));
     d->w->setEditable(false);
     setup(d->w, *this);
     // A choice made in the list is a click, also of the item already selected (to load it again).

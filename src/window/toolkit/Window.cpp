@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <cmath>
+#include <vector>
 
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Surface.h"
@@ -15,7 +15,8 @@ namespace tk {
 
 class WindowWidget : public Surface {
 public:
-    explicit WindowWidget(Window* w) : Surface(w, nullptr), model_(w) {}
+    // A click on the scene takes the keyboard from a text box: the user has left it.
+    explicit WindowWidget(Window* w) : Surface(w, nullptr), model_(w) { setFocusPolicy(Qt::ClickFocus); }
     bool activatedOnce = false;
     bool shownOnce = false;
     bool placing = false;  // code is placing the window: the model holds what it set
@@ -33,8 +34,30 @@ public:
         follow(model_->height_, outer.height());
     }
 
+    // Fits the window into its screen's available area; with the frame's size known only once a window manager
+    // has framed the window, the fit is made again then, when the frame does not fit.
+    bool fitPending = false;
+    void fitOnScreen() {
+        const QScreen* s = screen();
+        if (!s) return;
+        const QRect area = s->availableGeometry();
+        const QRect outer = frameGeometry(), inner = geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        if (isVisible()) {
+            if (frame.isNull()) return;  // not framed yet: wait for the frame
+            fitPending = false;
+            if (area.contains(outer)) return;
+        }
+        const QRect client = FitInArea(size(), frame, area);
+        resize(client.size());
+        move(client.topLeft() - QPoint(frame.left(), frame.top()));
+    }
+
 protected:
     bool event(QEvent* e) override {
+        // A modal box, or another window taking over, keeps the release of a press from this window.
+        if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowDeactivate) pressLost();
         if (e->type() == QEvent::WindowActivate) {
             activatedOnce = true;
             if (model_->Activate) {
@@ -46,6 +69,7 @@ protected:
     }
     void resizeEvent(QResizeEvent* e) override {
         Surface::resizeEvent(e);
+        if (fitPending && isVisible()) fitOnScreen();
         if (!placing) syncModel();
         if (!isVisible()) return;  // raised once shown, then at every change of size
         if (model_->Resize) {
@@ -55,6 +79,7 @@ protected:
     }
     void showEvent(QShowEvent* e) override {
         Surface::showEvent(e);
+        if (fitPending) fitOnScreen();
         syncModel();
         if (!shownOnce) {
             shownOnce = true;
@@ -75,6 +100,7 @@ protected:
     }
     void moveEvent(QMoveEvent* e) override {
         Surface::moveEvent(e);
+        if (fitPending && isVisible()) fitOnScreen();
         if (!placing) syncModel();
     }
     void closeEvent(QCloseEvent* e) override {
@@ -86,6 +112,22 @@ protected:
     }
 
 private:
+    // Every surface of the window forgets its press; the model hears of it once.
+    void pressLost() {
+        std::vector<Surface*> surfaces{this};
+        for (QWidget* w : findChildren<QWidget*>())
+            if (auto* s = dynamic_cast<Surface*>(w)) surfaces.push_back(s);
+        bool lost = false;
+        for (Surface* s : surfaces) {
+            lost = lost || s->isPressed();
+            s->cancelPress();
+        }
+        if (lost && model_->PressLost) {
+            auto h = model_->PressLost;
+            h();
+        }
+    }
+
     Window* model_;
 };
 
@@ -162,6 +204,14 @@ void Window::setClientSize(float widthTwips, float heightTwips) {
 float Window::ScaleWidth() const { return static_cast<float>(d->w->width()) * TwipsPerPixel; }
 float Window::ScaleHeight() const { return static_cast<float>(d->w->height()) * TwipsPerPixel; }
 
+QRect FitInArea(QSize client, QMargins frame, QRect area) {
+    const QSize size = client.boundedTo(area.size().shrunkBy(frame)).expandedTo(QSize(1, 1));
+    const QSize outer = size.grownBy(frame);
+    const QPoint corner = area.topLeft() + QPoint(std::max(0, (area.width() - outer.width()) / 2),
+                                                  std::max(0, (area.height() - outer.height()) / 2));
+    return QRect(corner + QPoint(frame.left(), frame.top()), size);
+}
+
 void Window::setToolWindow(const Window& owner) {
     d->tool = true;
     d->w->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -175,11 +225,10 @@ void Window::setToolWindow(const Window& owner) {
 bool Window::Active() const { return d->w->isActiveWindow(); }
 
 void Window::Show() {
+    // A tool window is shown where code put it; the main window is fitted onto its screen.
     if (!d->w->shownOnce && !d->tool) {
-        if (QScreen* s = QGuiApplication::primaryScreen()) {
-            const QRect avail = s->availableGeometry();
-            d->w->move(avail.center() - QPoint(d->w->width() / 2, d->w->height() / 2));
-        }
+        d->w->fitPending = true;
+        d->w->fitOnScreen();
     }
     visible_ = true;
     d->w->show();

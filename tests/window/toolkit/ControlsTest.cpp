@@ -1,9 +1,12 @@
 // Control models: value-change raising, refusals, mouse routing and capture, key preview.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
@@ -74,6 +77,28 @@ TEST_F(Fixture, ChoosingTheSelectedItemAgainIsAClickButAssigningItIsNot) {
     emit box->activated(0);
     EXPECT_EQ(2, clicks);
     EXPECT_EQ("A", combo.Text().toStdString());
+}
+
+// A very long item is elided in the middle in the list, which widens no further than half the screen; choosing
+// it still gives its whole text.
+TEST_F(Fixture, AVeryLongItemIsElidedRatherThanWideningTheList) {
+    ComboBox combo(&win, "Combo");
+    combo.Move(120, 120, 2580, 312);
+    const QString longName = QStringLiteral("A preset name typed without end ").repeated(12);
+    combo.AddItem("Default");
+    combo.AddItem(longName);
+    auto* box = static_cast<QComboBox*>(combo.widget());
+    box->showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    const int half = box->screen()->availableGeometry().width() / 2;
+    EXPECT_LE(list->width(), half);
+    EXPECT_GT(box->view()->fontMetrics().horizontalAdvance(longName), list->width()) << "the item did not fit";
+
+    QAbstractItemView& view = *box->view();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(1, 0)).center());
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(combo.Text(), longName);
 }
 
 TEST_F(Fixture, RefusedAssignmentsThrowAndChangeNothing) {
@@ -303,6 +328,50 @@ TEST_F(Fixture, ManyLinesLightThePixelsFromTheFirstEndToTheLast) {
     win.PSet(60 * px + 11, 60 * px, QColor(1, 2, 3));
     EXPECT_EQ(win.backing().pixelColor(60, 60), QColor(1, 2, 3));
     EXPECT_THROW(win.PSet(std::numeric_limits<float>::infinity(), 0, green), Failure);
+}
+
+// A window opens on the available area of its screen: at its own size, centred, where it fits; shrunk to the
+// area, frame included, where it does not; its top-left corner always on the area, wherever the area lies.
+TEST(FitInAreaTest, NoLargerThanTheAreaAndCornerOnIt) {
+    struct Case {
+        const char* what;
+        QSize client;
+        QMargins frame;
+        QRect area;
+        QRect expected;  // the client rectangle
+    };
+    const Case cases[] = {
+        {"fits", {800, 600}, {}, {0, 0, 1600, 1200}, {400, 300, 800, 600}},
+        {"fits with its frame", {800, 600}, {1, 20, 1, 5}, {0, 0, 1600, 1200}, {400, 307, 800, 600}},
+        {"too large on a laptop", {1147, 938}, {1, 20, 1, 5}, {0, 0, 1024, 768}, {1, 20, 1022, 743}},
+        {"too wide only", {1147, 600}, {}, {0, 0, 1024, 768}, {0, 84, 1024, 600}},
+        {"too tall only, under a panel", {800, 938}, {}, {0, 30, 1024, 738}, {112, 30, 800, 738}},
+        {"on a second screen", {1147, 938}, {2, 2, 2, 2}, {1600, 0, 1024, 768}, {1602, 2, 1020, 764}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitInArea(c.client, c.frame, c.area), c.expected) << c.what;
+}
+
+// Persistent drawing grows with the window and keeps what was drawn; a window made larger than any screen and
+// then small again gives the memory back, keeping what was drawn within the largest screen's size.
+TEST_F(Fixture, PersistentDrawingGivesBackTheMemoryOfAHugeResize) {
+    QWidget& w = *win.widget();
+    const QSize screen(1600, 1200);  // the tests' largest screen
+    ASSERT_EQ(w.screen()->geometry().size(), screen);
+    const QPoint inside(100, 80), beyondTheScreen(2800, 2400);
+    w.resize(3000, 2500);
+    DoEvents();
+    for (QPoint p : {inside, beyondTheScreen}) win.PSet(p.x() * TwipsPerPixel, p.y() * TwipsPerPixel, 12);
+    ASSERT_EQ(win.backing().size(), QSize(3000, 2500));
+
+    w.resize(500, 400);
+    DoEvents();
+    EXPECT_EQ(win.backing().size(), screen);
+    EXPECT_EQ(win.backing().pixelColor(inside), PaletteColour(12));
+
+    w.resize(1400, 1000);  // and growing again within the screen keeps it
+    DoEvents();
+    EXPECT_EQ(win.backing().size(), screen);
+    EXPECT_EQ(win.backing().pixelColor(inside), PaletteColour(12));
 }
 
 TEST(FileListTest, ListsMatchingFilesSortedByName) {

@@ -350,15 +350,15 @@ TEST_P(SafeNameTest, RefusesWhatCannotBeAPlainFileName) {
     EXPECT_EQ(tk::IsSafeFileName(QString::fromUtf8(GetParam().name)), GetParam().safe) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, SafeNameTest,
-                         ::testing::Values(NameCase{"Current", true}, NameCase{"Last Program Session", true},
-                                           NameCase{"Orbit 2.5", true}, NameCase{"J\xC3\xBCrgen", true},
-                                           NameCase{".hidden", true}, NameCase{"", false}, NameCase{"a/b", false},
-                                           NameCase{"a\\b", false}, NameCase{"..", false}, NameCase{"a..b", false},
-                                           NameCase{"tab\there", false}, NameCase{"new\nline", false},
-                                           NameCase{"del\x7f", false}, NameCase{"c1\xC2\x85", false},
-                                           NameCase{"a:b", false}, NameCase{"a*b", false}, NameCase{"a?b", false},
-                                           NameCase{"a\"b", false}, NameCase{"a<b", false}, NameCase{"a>b", false},
-                                           NameCase{"a|b", false}, NameCase{"a,b", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, SafeNameTest,
+    ::testing::Values(NameCase{"Current", true}, NameCase{"Last Program Session", true}, NameCase{"Orbit 2.5", true},
+                      NameCase{"J\xC3\xBCrgen", true}, NameCase{" blanks around ", true}, NameCase{"ends.", true},
+                      NameCase{".hidden", false}, NameCase{"   ", false}, NameCase{"", false}, NameCase{"a/b", false},
+                      NameCase{"a\\b", false}, NameCase{"..", false}, NameCase{"a..b", false},
+                      NameCase{"tab\there", false}, NameCase{"new\nline", false}, NameCase{"del\x7f", false},
+                      NameCase{"c1\xC2\x85", false}, NameCase{"a:b", false}, NameCase{"a*b", false},
+                      NameCase{"a?b", false}, NameCase{"a\"b", false}, NameCase{"a<b", false}, NameCase{"a>b", false},
+                      NameCase{"a|b", false}, NameCase{"a,b", false}));
 
 }  // namespace
