@@ -10,4 +10,13 @@ bool IsFiniteRecord(const HistoryRecord& r) {
     return true;
 }
 
+bool RestoreRecord(SimState& s, const HistoryRecord& r) {
+    if (s.TimeStep.value < 1) return false;
+    const double steps = r[TimeColumn] / s.TimeStep.value;
+    if (!std::isfinite(steps) || !IsFiniteRecord(r)) return false;
+    s.StepCount = steps;
+    ReadRecord(s, r);
+    return true;
+}
+
 }  // namespace halvex

@@ -48,4 +48,9 @@ inline void ReadRecord(SimState& s, const HistoryRecord& r) {
 // Whether every computed column holds a finite value.
 bool IsFiniteRecord(const HistoryRecord& r);
 
+// Makes the record the current state: the step count becomes its time over the time step, and its values go
+// back into the state. False, changing nothing, when that cannot give a finite state (a time step below 1 s,
+// a value that is not finite).
+bool RestoreRecord(SimState& s, const HistoryRecord& r);
+
 }  // namespace halvex

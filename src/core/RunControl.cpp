@@ -18,12 +18,7 @@ bool RestoreLatestRecord() {
     if (S.HistIndex < 1) return true;
     // A count beyond the table names no record that could be put back.
     if (S.HistIndex > HistoryRecords) return false;
-    const HistoryRecord& r = S.History[S.HistIndex];
-    const double steps = r[TimeColumn] / S.TimeStep.value;
-    if (!std::isfinite(steps) || !IsFiniteRecord(r)) return false;
-    S.StepCount = steps;
-    ReadRecord(S, r);
-    return true;
+    return RestoreRecord(S, S.History[S.HistIndex]);
 }
 
 }  // namespace

@@ -50,11 +50,7 @@ void SetFill(int last) {
 // Record PlaybackPos (within 1 to the last record) becomes the current state and is shown. A record that
 // cannot give a finite state is skipped silently, the state left as it was.
 void ShowRecord(bool leaveTrails) {
-    const HistoryRecord& r = S.History[S.PlaybackPos];
-    const double steps = r[TimeColumn] / S.TimeStep.value;
-    if (S.TimeStep.value < 1 || !std::isfinite(steps) || !IsFiniteRecord(r)) return;
-    S.StepCount = steps;
-    ReadRecord(S, r);
+    if (!RestoreRecord(S, S.History[S.PlaybackPos])) return;
     ComputeForces();
     S.EditingParam = -1;
     UpdateDisplays();

@@ -61,5 +61,34 @@ TEST(Record, IsFiniteOnlyWhenEveryComputedColumnIs) {
     }
 }
 
+TEST(Record, RestoringSetsTheStepCountFromTheTimeOrChangesNothing) {
+    HistoryRecord r{};
+    r[TimeColumn] = 3000;
+    r[MoonXColumn] = 3.844e8;
+    struct Case {
+        const char* what;
+        std::int16_t timeStep;
+        double time;
+        bool restored;
+        double stepCount;
+    };
+    const Case cases[] = {
+        {"ten-second steps", 10, 3000, true, 300},
+        {"steps need not come out whole", 7, 3000, true, 3000.0 / 7},
+        {"a time step below 1 s", 0, 3000, false, -1},
+        {"a time that is not finite", 1, INFINITY, false, -1},
+    };
+    for (const Case& c : cases) {
+        SimState s;
+        s.TimeStep = c.timeStep;
+        s.StepCount = -1;
+        s.MoonX = -5;
+        r[TimeColumn] = c.time;
+        EXPECT_EQ(c.restored, RestoreRecord(s, r)) << c.what;
+        EXPECT_EQ(c.stepCount, double(s.StepCount)) << c.what;
+        EXPECT_EQ(c.restored ? 3.844e8 : -5, s.MoonX) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace halvex
