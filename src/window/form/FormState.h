@@ -28,6 +28,8 @@ struct FormState {
     bool FirstActivationPending = false;
     // The real file name behind each item of the preset list, whose items show the names without ".txt".
     std::vector<QString> PresetFiles;
+    // Likewise behind each item of the simulation list, whose items show the names without ".hvs".
+    std::vector<QString> SimulationFiles;
 };
 
 }  // namespace halvex

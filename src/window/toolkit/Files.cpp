@@ -109,6 +109,8 @@ void BinaryWriter::Double(double v) {
     for (int i = 0; i < 8; ++i) d->data.append(char((u >> (8 * i)) & 0xFF));
 }
 
+void BinaryWriter::Bytes(const QByteArray& bytes) { d->data.append(bytes); }
+
 void BinaryWriter::Close() {
     const QString path = d->file.fileName();
     if (!d->file.isOpen()) throw Failure("Cannot write " + path.toStdString());

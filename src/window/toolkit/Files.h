@@ -56,7 +56,8 @@ public:
     ~BinaryWriter();
     void Int16(std::int16_t v);
     void Double(double v);
-    void Close();  // Failure when it cannot be written
+    void Bytes(const QByteArray& bytes);  // as they are, for copies of whole files
+    void Close();                         // Failure when it cannot be written
 
 private:
     struct Impl;
