@@ -135,14 +135,13 @@ bool IsFlag(const TaggedValue& t) { return t.kind == Kind::Empty || t.kind == Ki
 // The step count is a number or not yet set; a flag is no count.
 bool IsStepCount(const TaggedValue& t) { return t.kind != Kind::Boolean && std::isfinite(t.value); }
 
-void ReadRecords(const unsigned char* from, std::vector<HistoryRecord>& records) {
+// One record of the file as the state holds it.
+void RecordAt(const unsigned char* from, HistoryRecord& r) {
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(static_cast<void*>(records.data()), from, records.size() * sizeof(HistoryRecord));
+        std::memcpy(r.data(), from, SimulationRecordBytes);
     } else {
-        Cursor in(QByteArrayView(reinterpret_cast<const char*>(from),
-                                 static_cast<qsizetype>(records.size()) * SimulationRecordBytes));
-        for (HistoryRecord& r : records)
-            for (double& v : r) in.Double(v);
+        Cursor in(QByteArrayView(reinterpret_cast<const char*>(from), SimulationRecordBytes));
+        for (double& v : r) in.Double(v);
     }
 }
 
@@ -178,12 +177,12 @@ std::optional<QByteArray> EncodeSimulation(const SimulationSettings& settings, s
     return out;
 }
 
-std::optional<SimulationContent> DecodeSimulation(QByteArrayView bytes) {
+std::optional<SimulationLayout> CheckSimulation(QByteArrayView bytes) {
     Cursor in(bytes);
     std::int16_t count = 0;
     if (!in.Int16(count) || count < 0 || count > HistoryRecords) return std::nullopt;
-    SimulationContent content;
-    SimulationSettings& s = content.settings;
+    SimulationLayout layout;
+    SimulationSettings& s = layout.settings;
     for (TaggedValue* t : {&s.SatelliteEnabled, &s.StepsPerUpdate, &s.TimeStep, &s.StepCount}) {
         const std::optional<TaggedValue> read = ReadTagged(in);
         if (!read) return std::nullopt;
@@ -193,10 +192,32 @@ std::optional<SimulationContent> DecodeSimulation(QByteArrayView bytes) {
         !IsBarPosition(s.TimeStep, MaxTimeStep) || !IsStepCount(s.StepCount))
         return std::nullopt;
     if (in.Left() < static_cast<qsizetype>(count) * SimulationRecordBytes) return std::nullopt;
-    content.records.resize(static_cast<std::size_t>(count));
-    ReadRecords(in.At(), content.records);
-    for (const HistoryRecord& r : content.records)
+    layout.count = count;
+    layout.recordsAt = bytes.size() - in.Left();
+    HistoryRecord r;
+    for (int i = 0; i < count; ++i) {
+        RecordAt(in.At() + static_cast<qsizetype>(i) * SimulationRecordBytes, r);
         if (!IsFiniteRecord(r)) return std::nullopt;
+    }
+    return layout;
+}
+
+void CopyRecords(QByteArrayView bytes, const SimulationLayout& layout, HistoryRecord* out) {
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data()) + layout.recordsAt;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (layout.count > 0)
+            std::memcpy(static_cast<void*>(out), from, std::size_t(layout.count) * SimulationRecordBytes);
+    } else {
+        for (int i = 0; i < layout.count; ++i)
+            RecordAt(from + static_cast<qsizetype>(i) * SimulationRecordBytes, out[i]);
+    }
+}
+
+std::optional<SimulationContent> DecodeSimulation(QByteArrayView bytes) {
+    const std::optional<SimulationLayout> layout = CheckSimulation(bytes);
+    if (!layout) return std::nullopt;
+    SimulationContent content{layout->settings, std::vector<HistoryRecord>(std::size_t(layout->count))};
+    CopyRecords(bytes, *layout, content.records.data());
     return content;
 }
 
@@ -215,7 +236,7 @@ SimulationSettings SettingsOf(const SimState& s) {
 void PutSettings(const SimulationSettings& settings, SimState& s) {
     s.SatelliteEnabled = BoolVar{};
     if (settings.SatelliteEnabled.kind == Kind::Boolean) s.SatelliteEnabled = settings.SatelliteEnabled.value != 0;
-    // Whole numbers within the bars' ranges, checked by the decoder.
+    // Whole numbers within the bars' ranges: CheckSimulation saw to that.
     s.StepsPerUpdate = static_cast<std::int16_t>(settings.StepsPerUpdate.value);
     s.TimeStep = static_cast<std::int16_t>(settings.TimeStep.value);
     s.StepCount.value = settings.StepCount.value;

@@ -47,13 +47,26 @@ std::int16_t TagOf(Kind kind);
 // integer or flag value that is not a 16-bit whole number.
 std::optional<QByteArray> EncodeSimulation(const SimulationSettings& settings, std::span<const HistoryRecord> records);
 
-// The content of a file, checked whole: nothing unless the count lies in 0..20000, every tag is known, the
-// bytes hold the header and every record, the satellite flag is a flag or not yet set, StepsPerUpdate and
+// Where the parts of a checked file lie: its settings, its record count and the offset of its first record.
+struct SimulationLayout {
+    SimulationSettings settings;
+    int count = 0;
+    qsizetype recordsAt = 0;
+};
+
+// Checks a file's bytes whole, copying nothing: nothing unless the count lies in 0..20000, every tag is known,
+// the bytes hold the header and every record, the satellite flag is a flag or not yet set, StepsPerUpdate and
 // TimeStep are whole numbers in 1..30000 and 1..5000, StepCount is a finite number or not yet set, and
 // columns 0-18 of every record are finite. Bytes after the last record are ignored.
+std::optional<SimulationLayout> CheckSimulation(QByteArrayView bytes);
+
+// Copies the records of bytes that CheckSimulation accepted with `layout` to out[0] .. out[count - 1].
+void CopyRecords(QByteArrayView bytes, const SimulationLayout& layout, HistoryRecord* out);
+
+// The content of a file: CheckSimulation, then the records copied out.
 std::optional<SimulationContent> DecodeSimulation(QByteArrayView bytes);
 
-// The length of the header that DecodeSimulation read: the records start there.
+// The length of the header that holds these settings: the records start there.
 qsizetype HeaderBytes(const SimulationSettings& settings);
 
 // The four settings as the state holds them now, each with its kind.

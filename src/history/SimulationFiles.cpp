@@ -46,7 +46,7 @@ QString PickedFile() {
 
 QString SimulationFolder() { return tk::JoinPath(QString::fromStdString(S.DiscPath), QStringLiteral("Simulations/")); }
 
-std::optional<SimulationContent> ReadSimulationFile(const QString& path) {
+std::optional<CheckedFile> ReadSimulationFile(const QString& path) {
     // Only a plain file: a folder or a pipe of that name is no simulation, and a pipe would block the read.
     if (!QFileInfo(path).isFile()) return std::nullopt;
     QFile file(path);
@@ -56,13 +56,16 @@ std::optional<SimulationContent> ReadSimulationFile(const QString& path) {
     const qint64 got = file.read(bytes.data(), bytes.size());
     if (got < 0) return std::nullopt;
     bytes.truncate(static_cast<qsizetype>(got));
-    return DecodeSimulation(bytes);
+    std::optional<SimulationLayout> layout = CheckSimulation(bytes);
+    if (!layout) return std::nullopt;
+    return CheckedFile{std::move(bytes), *layout};
 }
 
-void PutSimulation(const SimulationContent& content) {
-    std::copy(content.records.begin(), content.records.end(), S.History.begin() + 1);
-    S.HistIndex = static_cast<std::int16_t>(content.records.size());
-    PutSettings(content.settings, S);
+// The records go straight from the checked bytes into History.
+void PutSimulation(const CheckedFile& file) {
+    CopyRecords(file.bytes, file.layout, &S.History[1]);
+    S.HistIndex = static_cast<std::int16_t>(file.layout.count);
+    PutSettings(file.layout.settings, S);
 }
 
 void WriteSimulationFile(const QString& path) {
@@ -70,7 +73,7 @@ void WriteSimulationFile(const QString& path) {
     const std::span<const HistoryRecord> records(S.History.data() + 1, static_cast<std::size_t>(S.HistIndex));
     const std::optional<QByteArray> bytes = EncodeSimulation(SettingsOf(S), records);
     // A file that would not load back would be a saved run lost: it is not written.
-    if (!bytes || !DecodeSimulation(*bytes)) throw tk::Failure("the recording would not load back");
+    if (!bytes || !CheckSimulation(*bytes)) throw tk::Failure("the recording would not load back");
     tk::BinaryWriter writer(path, true);
     writer.Bytes(*bytes);
     writer.Close();
@@ -102,9 +105,9 @@ void LoadSimulationCombo() {
 void SimulationCombo_Click() {
     const QString file = PickedFile();
     if (file.isEmpty()) return;
-    const std::optional<SimulationContent> content = ReadSimulationFile(SimulationFolder() + file);
-    if (!content) return;
-    PutSimulation(*content);
+    const std::optional<CheckedFile> checked = ReadSimulationFile(SimulationFolder() + file);
+    if (!checked) return;
+    PutSimulation(*checked);
     Form& f = F();
     try {
         f.EnableSatelliteCheck->setValue(bool(S.SatelliteEnabled) ? 1 : 0);

@@ -11,13 +11,19 @@ namespace halvex {
 // The folder of the simulation files, ending with "/".
 QString SimulationFolder();
 
-// Reads at most MaxSimulationBytes of the file and decodes them; nothing when the file cannot be read or
-// is not a simulation file that the program can load.
-std::optional<SimulationContent> ReadSimulationFile(const QString& path);
+// A simulation file read into memory and checked whole.
+struct CheckedFile {
+    QByteArray bytes;
+    SimulationLayout layout;
+};
 
-// Makes a decoded file the recording and the run settings: HistIndex, History rows 1 to n (the rows after
+// Reads at most MaxSimulationBytes of the file and checks them; nothing when the file cannot be read or is
+// not a simulation file that the program can load.
+std::optional<CheckedFile> ReadSimulationFile(const QString& path);
+
+// Makes a checked file the recording and the run settings: HistIndex, History rows 1 to n (the rows after
 // them keep what they hold) and the four values with their kinds.
-void PutSimulation(const SimulationContent& content);
+void PutSimulation(const CheckedFile& file);
 
 // Writes the current recording and run settings as the file at `path`, replacing it whole; tk::Failure
 // when the file is not written, which then is as it was.

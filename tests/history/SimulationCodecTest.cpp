@@ -55,6 +55,10 @@ TEST(Decode, ReadsBackEveryKindAndEveryBit) {
           SimulationSettings{Flag(false), Dbl(30000), Dbl(2), Dbl(1e300)}}) {
         const QByteArray bytes = *EncodeSimulation(settings, records);
         EXPECT_EQ(bytes.size(), HeaderBytes(settings) + 3 * 168);
+        const std::optional<SimulationLayout> layout = CheckSimulation(bytes);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->count, 3);
+        EXPECT_EQ(layout->recordsAt, HeaderBytes(settings));
         const std::optional<SimulationContent> read = DecodeSimulation(bytes);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->settings, settings);
