@@ -40,9 +40,12 @@ struct FormState {
     int TypedParameterBox = -1;
     // The real file name behind each item of the preset list, whose items show the names without ".txt".
     std::vector<QString> PresetFiles;
-    GraphChoice graph;
     // The file of the preset whose values the preset condition set holds, empty before the first good read.
     QString PresetInForce;
+    // Likewise behind each item of the simulation list, whose items show the names without ".hvs".
+    std::vector<QString> SimulationFiles;
+    // What the graph plots.
+    GraphChoice graph;
 };
 
 }  // namespace halvex
