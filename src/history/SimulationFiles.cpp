@@ -24,9 +24,7 @@ namespace {
 QString NotSaved() { return QStringLiteral("Simulation not saved..."); }
 
 // A typed name must stay inside the folder and come back in the list as typed.
-bool IsAcceptedName(const QString& name) {
-    return tk::IsSafeFileName(name) && !name.startsWith(QLatin1Char('.')) && !name.trimmed().isEmpty();
-}
+bool IsAcceptedName(const QString& name) { return tk::IsSafeFileName(name); }
 
 // The real file name behind the picked item; empty when nothing is picked. Load and delete use it, so that a
 // file whose extension is not written in lower case is still the one found.
