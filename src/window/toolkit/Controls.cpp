@@ -119,13 +119,11 @@ void Control::visibilityChanged() {
     // A surface hidden while pressed keeps its widget (painting nothing) so that the release still arrives.
     if (auto* s = dynamic_cast<Surface*>(w)) {
         if (!visible_ && s->isPressed()) {
-            s->ghost = true;
-            s->update();
+            s->setGhost(true);
             return;
         }
-        if (visible_ && s->ghost) {
-            s->ghost = false;
-            s->update();
+        if (visible_ && s->ghost()) {
+            s->setGhost(false);
             return;
         }
     }
@@ -250,14 +248,15 @@ void Image::setStretch(bool on) {
 
 bool Image::hitTest(float x, float y) const { return Control::hitTest(x, y); }
 
-void Image::paint(QPainter& p, const QRectF& clipPx) const {
-    if (width_ <= 0 || height_ <= 0) return;
+void Image::paint(QPainter& p, const QRegion& dirty) const {
+    if (width_ <= 0 || height_ <= 0 || !parent_ || !parent_->surface()) return;
     const QRectF target = Surface::toPx(left_, top_, width_, height_);
-    const QRectF visible = target.intersected(clipPx);
-    if (visible.isEmpty()) return;
+    // Only the part inside the surface: a magnified body can be far larger than the window. That part does
+    // not depend on what is repainted, so a partial repaint draws the very pixels of a full one.
+    const QRectF visible = target.intersected(QRectF(parent_->surface()->rect()));
+    if (visible.isEmpty() || !dirty.intersects(visible.toAlignedRect())) return;
     const QImage& picture_ = Picture();
     if (picture_.isNull()) return;
-    // Only the visible part: a magnified body can be far larger than the window.
     const double sx = picture_.width() / target.width();
     const double sy = picture_.height() / target.height();
     const QRectF source((visible.left() - target.left()) * sx, (visible.top() - target.top()) * sy,
@@ -290,9 +289,33 @@ void Shape::setFill(bool filled, QColor colour) {
     requestRepaint(left_, top_, width_, height_);
 }
 
-void Shape::paint(QPainter& p, const QRectF& clipPx) const {
+namespace {
+
+// Whether a circle's outline (radius r about c, a pixel or two either side for the pen and the smoothing)
+// passes through any of the dirty rectangles: one wholly inside it or wholly outside it misses the line.
+bool RingMeets(const QRegion& dirty, QPointF c, double r) {
+    const double inner = r - 2, outer = r + 2;
+    for (const QRect& d : dirty) {
+        const double l = d.left(), t = d.top(), rr = d.left() + d.width(), b = d.top() + d.height();
+        const double fx = std::max(std::fabs(l - c.x()), std::fabs(rr - c.x()));
+        const double fy = std::max(std::fabs(t - c.y()), std::fabs(b - c.y()));
+        if (inner > 0 && fx * fx + fy * fy < inner * inner) continue;  // inside
+        const double nx = std::max({l - c.x(), 0.0, c.x() - rr}), ny = std::max({t - c.y(), 0.0, c.y() - b});
+        if (nx * nx + ny * ny > outer * outer) continue;  // outside
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Shape::paint(QPainter& p, const QRegion& dirty) const {
     QRectF r = Surface::toPx(left_, top_, width_, height_);
-    if (!r.intersects(clipPx.adjusted(-2, -2, 2, 2))) return;
+    if (!dirty.intersects(r.toAlignedRect().adjusted(-2, -2, 2, 2))) return;
+    const double d = std::min(r.width(), r.height());
+    const QRectF c(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    // An outline stroked whole costs its full length, however little of it is repainted.
+    if (kind_ == Circle && !filled_ && !RingMeets(dirty, c.center(), d / 2)) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, kind_ == Circle);
     if (borderVisible_) {
@@ -305,8 +328,6 @@ void Shape::paint(QPainter& p, const QRectF& clipPx) const {
     }
     p.setBrush(filled_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
     if (kind_ == Circle) {
-        const double d = std::min(r.width(), r.height());
-        const QRectF c(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
         p.drawEllipse(c.adjusted(0.5, 0.5, -0.5, -0.5));
     } else if (borderVisible_) {
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -356,10 +377,10 @@ void Line::visibilityChanged() {
     visible_ = v;
 }
 
-void Line::paint(QPainter& p, const QRectF& clipPx) const {
+void Line::paint(QPainter& p, const QRegion& dirty) const {
     const QPointF a(x1_ / TwipsPerPixel, y1_ / TwipsPerPixel), b(x2_ / TwipsPerPixel, y2_ / TwipsPerPixel);
     const QRectF box = QRectF(a, b).normalized().adjusted(-widthPx_, -widthPx_, widthPx_, widthPx_);
-    if (!box.intersects(clipPx)) return;
+    if (!dirty.intersects(box.toAlignedRect())) return;
     p.save();
     QPen pen(colour_);
     pen.setWidth(widthPx_);

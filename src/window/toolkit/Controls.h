@@ -87,8 +87,8 @@ public:
 
     // Light controls: whether a press at this point (twips, container coordinates) hits it.
     virtual bool hitTest(float x, float y) const;
-    // Light controls: paint onto the container's surface (painter in pixels).
-    virtual void paint(class QPainter& p, const class QRectF& clipPx) const {}
+    // Light controls: paint onto the container's surface (painter in pixels, clipped to the dirty region).
+    virtual void paint(class QPainter& p, const class QRegion& dirty) const {}
 
 protected:
     virtual void geometryChanged(float oldL, float oldT, float oldW, float oldH);
@@ -317,7 +317,7 @@ public:
     void setStretch(bool on);
     bool Stretch() const { return stretch_; }
     bool hitTest(float x, float y) const override;
-    void paint(QPainter& p, const QRectF& clipPx) const override;  // only the visible part is drawn
+    void paint(QPainter& p, const QRegion& dirty) const override;  // only the visible part is drawn
 
 private:
     void takeNaturalSize();
@@ -336,7 +336,7 @@ public:
     void setBorder(QColor colour, bool dotted, bool visible = true);
     void setFill(bool filled, QColor colour);
     bool hitTest(float, float) const override { return false; }
-    void paint(QPainter& p, const QRectF& clipPx) const override;
+    void paint(QPainter& p, const QRegion& dirty) const override;
 
 private:
     Kind kind_ = Rectangle;
@@ -359,7 +359,7 @@ public:
     void setY2(float v);
     void setPen(QColor colour, int widthPx);
     bool hitTest(float, float) const override { return false; }
-    void paint(QPainter& p, const QRectF& clipPx) const override;
+    void paint(QPainter& p, const QRegion& dirty) const override;
 
 private:
     void setEnd(float Line::*end, float v, const char* what);

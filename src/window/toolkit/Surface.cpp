@@ -26,11 +26,37 @@ int ShiftState(Qt::KeyboardModifiers m) {
 Surface::Surface(Container* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoMousePropagation);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    syncOpaque();
+    measureCaption();
 }
 
 QRectF Surface::toPx(float l, float t, float w, float h) {
     return QRectF(l / TwipsPerPixel, t / TwipsPerPixel, w / TwipsPerPixel, h / TwipsPerPixel);
+}
+
+void Surface::syncOpaque() { setAttribute(Qt::WA_OpaquePaintEvent, !ghost_ && !owner_->Transparent()); }
+
+void Surface::setGhost(bool on) {
+    ghost_ = on;
+    syncOpaque();
+    update();
+}
+
+void Surface::setCaption(const QString& c) {
+    caption_ = c;
+    measureCaption();
+    update();
+}
+
+void Surface::measureCaption() {
+    const QFontMetrics fm(font());
+    titleHalf_ = fm.height() / 2;
+    captionBox_ = caption_.isEmpty() ? QRect() : QRect(8, 0, fm.horizontalAdvance(caption_), fm.height());
+}
+
+void Surface::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) measureCaption();
+    QWidget::changeEvent(e);
 }
 
 void Surface::ensureBacking() {
@@ -53,40 +79,52 @@ void Surface::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
 }
 
+void FillOutline(QPainter& p, const QRect& r, const QColor& c) {
+    if (r.isEmpty()) return;
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+}
+
+void Surface::paintFrame(QPainter& p, const QRegion& dirty) {
+    FillOutline(p, QRect(0, titleHalf_, width(), height() - titleHalf_), QColor(128, 128, 128));
+    if (captionBox_.isEmpty() || !dirty.intersects(captionBox_)) return;
+    p.fillRect(captionBox_, owner_->BackColor());
+    p.setFont(font());
+    p.setPen(owner_->ForeColor());
+    p.drawText(captionBox_, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+}
+
+// Only the area Qt asks for is painted, rectangle by rectangle: a pass that moves a few small things
+// repaints a few small areas, however far apart they lie.
 void Surface::paintEvent(QPaintEvent* e) {
-    if (ghost) return;
+    if (ghost_) return;
     QPainter p(this);
-    const QRect clip = e->rect();
-    if (!owner_->Transparent()) p.fillRect(clip, owner_->BackColor());
-    if (!picture.isNull()) p.drawImage(QPointF(0, 0), picture);
-    if (frameBorder) {
-        QFont f = font();
-        p.setFont(f);
-        const QFontMetrics fm(f);
-        const int half = fm.height() / 2;
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(QRect(0, half, width() - 1, height() - half - 1));
-        if (!caption.isEmpty()) {
-            const int tw = fm.horizontalAdvance(caption);
-            const QRect box(8, 0, tw, fm.height());
-            p.fillRect(box, owner_->BackColor());
-            p.setPen(owner_->ForeColor());
-            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, caption);
+    const QRegion& dirty = e->region();
+    const bool fill = !owner_->Transparent();
+    const QColor back = owner_->BackColor();
+    for (const QRect& r : dirty) {
+        if (fill) p.fillRect(r, back);
+        const QRect fromPicture = r & picture.rect();
+        if (!fromPicture.isEmpty()) p.drawImage(fromPicture.topLeft(), picture, fromPicture);
+    }
+    if (frameBorder) paintFrame(p, dirty);
+    if (hasBacking && !backing.isNull()) {
+        for (const QRect& r : dirty) {
+            const QRect drawn = r & backing.rect();
+            if (!drawn.isEmpty()) p.drawImage(drawn.topLeft(), backing, drawn);
         }
     }
-    if (hasBacking && !backing.isNull()) p.drawImage(clip, backing, clip);
-    const QRectF clipF(clip);
     for (Control* c : owner_->children()) {
         if (c->widget() || !c->Visible()) continue;
-        c->paint(p, clipF);
+        c->paint(p, dirty);
     }
     if (sunkenBorder) {
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.drawLine(0, 0, 0, height() - 1);
-        p.setPen(QColor(224, 224, 224));
-        p.drawLine(0, height() - 1, width() - 1, height() - 1);
-        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        FillOutline(p, rect(), QColor(128, 128, 128));
+        const QColor lit(224, 224, 224);
+        p.fillRect(QRect(0, height() - 1, width(), 1), lit);
+        p.fillRect(QRect(width() - 1, 0, 1, height()), lit);
     }
 }
 
@@ -167,8 +205,8 @@ void Surface::mouseReleaseEvent(QMouseEvent* e) {
         auto click = owner_->Click;
         click();
     }
-    if (!pressed_ && ghost) {
-        ghost = false;
+    if (!pressed_ && ghost_) {
+        setGhost(false);
         if (!owner_->Visible()) hide();
     }
 }

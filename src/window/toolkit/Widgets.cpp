@@ -71,8 +71,7 @@ protected:
         if (!model_->Transparent()) p.fillRect(rect(), model_->BackColor());
         QRect r = rect();
         if (border) {
-            p.setPen(QColor(128, 128, 128));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            FillOutline(p, r, QColor(128, 128, 128));
             r.adjust(2, 1, -2, -1);
         }
         p.setPen(isEnabled() ? model_->ForeColor() : QColor(128, 128, 128));
@@ -118,8 +117,7 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QLineEdit::paintEvent(e);
         QPainter p(this);
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        FillOutline(p, rect(), QColor(128, 128, 128));
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         QLineEdit::keyReleaseEvent(e);
@@ -476,8 +474,7 @@ QWidget* Frame::widget() const { return surface_; }
 QWidget* Frame::host() const { return surface_; }
 void Frame::setCaption(const QString& c) {
     caption_ = c;
-    surface_->caption = c;
-    surface_->update();
+    surface_->setCaption(c);
 }
 void Frame::setBorder(bool on) {
     border_ = on;
@@ -486,6 +483,7 @@ void Frame::setBorder(bool on) {
 }
 void Frame::styleChanged() {
     surface_->setFont(toQFont(font_));
+    surface_->syncOpaque();
     surface_->update();
 }
 
@@ -518,6 +516,9 @@ void PictureBox::setBorder(bool on) {
     surface_->sunkenBorder = on;
     surface_->update();
 }
-void PictureBox::styleChanged() { surface_->update(); }
+void PictureBox::styleChanged() {
+    surface_->syncOpaque();
+    surface_->update();
+}
 
 }  // namespace tk
