@@ -106,8 +106,7 @@ void Control::geometryChanged(float ol, float ot, float ow, float oh) {
         placeWidget();
         return;
     }
-    requestRepaint(ol, ot, ow, oh);
-    requestRepaint(left_, top_, width_, height_);
+    requestMoveRepaint(QRectF(ol, ot, ow, oh), QRectF(left_, top_, width_, height_));
 }
 
 void Control::visibilityChanged() {
@@ -147,13 +146,36 @@ void Control::placeWidget() const {
 
 void Control::styleChanged() { requestRepaint(left_, top_, width_, height_); }
 
+namespace {
+
+// The pixels of a twips area, with a margin for smoothing and pens, within the surface.
+QRect RepaintArea(const Surface& s, const QRectF& twips) {
+    const QRectF r = Surface::toPx(twips.left(), twips.top(), twips.width(), twips.height()).adjusted(-3, -3, 3, 3);
+    return r.intersected(QRectF(s.rect())).toAlignedRect();
+}
+
+double Area(const QRect& r) { return r.isEmpty() ? 0.0 : double(r.width()) * double(r.height()); }
+
+}  // namespace
+
 void Control::requestRepaint(float l, float t, float w, float h) {
-    if (!parent_ || !parent_->surface()) return;
+    if (!parent_ || !parent_->surface() || !parent_->surface()->isVisible()) return;
     Surface* s = parent_->surface();
-    const QRectF r = Surface::toPx(l, t, w, h).adjusted(-3, -3, 3, 3);
-    const QRectF bounded = r.intersected(QRectF(s->rect()));
-    if (bounded.isEmpty()) return;
-    s->update(bounded.toAlignedRect());
+    const QRect r = RepaintArea(*s, QRectF(l, t, w, h));
+    if (!r.isEmpty()) s->update(r);
+}
+
+void Control::requestMoveRepaint(const QRectF& was, const QRectF& now) {
+    if (!parent_ || !parent_->surface() || !parent_->surface()->isVisible()) return;
+    Surface* s = parent_->surface();
+    const QRect a = RepaintArea(*s, was), b = RepaintArea(*s, now);
+    const QRect both = a | b;
+    if (Area(both) <= Area(a) + Area(b)) {
+        if (!both.isEmpty()) s->update(both);
+        return;
+    }
+    if (!a.isEmpty()) s->update(a);
+    if (!b.isEmpty()) s->update(b);
 }
 
 // ---- Container ----
@@ -353,6 +375,20 @@ void Line::setY1(float v) { setEnd(&Line::y1_, v, "Y1"); }
 void Line::setX2(float v) { setEnd(&Line::x2_, v, "X2"); }
 void Line::setY2(float v) { setEnd(&Line::y2_, v, "Y2"); }
 
+void Line::setEnds(float x1, float y1, float x2, float y2) {
+    requireFinite(x1, "X1");
+    requireFinite(y1, "Y1");
+    requireFinite(x2, "X2");
+    requireFinite(y2, "Y2");
+    if (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_) return;
+    const float ox1 = x1_, oy1 = y1_, ox2 = x2_, oy2 = y2_;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    changed(ox1, oy1, ox2, oy2);
+}
+
 void Line::setPen(QColor colour, int widthPx) {
     colour_ = colour;
     widthPx_ = widthPx;
@@ -363,11 +399,10 @@ void Line::changed(float ox1, float oy1, float ox2, float oy2) {
     if (!visible_) return;
     const float m = widthPx_ * TwipsPerPixel;
     auto area = [&](float a1, float b1, float a2, float b2) {
-        requestRepaint(std::min(a1, a2) - m, std::min(b1, b2) - m, std::fabs(a2 - a1) + 2 * m,
-                       std::fabs(b2 - b1) + 2 * m);
+        return QRectF(std::min(a1, a2) - m, std::min(b1, b2) - m, std::fabs(a2 - a1) + 2 * m,
+                      std::fabs(b2 - b1) + 2 * m);
     };
-    area(ox1, oy1, ox2, oy2);
-    area(x1_, y1_, x2_, y2_);
+    requestMoveRepaint(area(ox1, oy1, ox2, oy2), area(x1_, y1_, x2_, y2_));
 }
 
 void Line::visibilityChanged() {

@@ -12,10 +12,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "window/toolkit/Failure.h"
@@ -95,7 +97,10 @@ protected:
     virtual void visibilityChanged();
     virtual void styleChanged();
     void requestRepaint(float l, float t, float w, float h);  // light controls: repaint an area of the container
-    void placeWidget() const;                                 // heavy controls: geometry and visibility to Qt
+    // Light controls: repaint where something was and where it is now, as one area when they overlap enough
+    // that one area is no larger than the two.
+    void requestMoveRepaint(const QRectF& was, const QRectF& now);
+    void placeWidget() const;  // heavy controls: geometry and visibility to Qt
 
     Container* parent_;
     std::string name_;
@@ -138,6 +143,9 @@ public:
     ~Label() override;
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);  // skips the widget update when unchanged
+    // The same for a Latin-1 text, written into the caption's own storage: a read-out rewritten on every
+    // pass neither allocates nor repaints when its text stays.
+    void setCaptionLatin1(std::string_view text);
     void setAlignment(Align a);
     void setBorder(bool single);
     void setWordWrap(bool on);  // wrap at blanks; what the height cannot hold is cut
@@ -155,7 +163,9 @@ public:
     TextBox(Container* parent, std::string name);
     ~TextBox() override;
     QString Text() const;
-    void setText(const QString& t);  // raises nothing
+    void setText(const QString& t);          // raises nothing
+    void setTextLatin1(std::string_view t);  // the same, comparing without a copy
+    // A box that is not on the screen (hidden, or in a hidden panel) takes its text when it is shown again.
     // The user changed the text since the program last wrote it (or cleared the flag).
     bool Edited() const { return edited_; }
     void setEdited(bool on) { edited_ = on; }
@@ -357,6 +367,7 @@ public:
     void setY1(float v);
     void setX2(float v);
     void setY2(float v);
+    void setEnds(float x1, float y1, float x2, float y2);  // all four, one repaint; any non-finite: Failure, no change
     void setPen(QColor colour, int widthPx);
     bool hitTest(float, float) const override { return false; }
     void paint(QPainter& p, const QRegion& dirty) const override;
