@@ -99,53 +99,63 @@ std::int16_t CInt(double v) {
 
 namespace {
 
+void Put(FixedText& out, char c) { out.chars[out.size++] = c; }
+void Put(FixedText& out, std::string_view text) {
+    for (char c : text) Put(out, c);
+}
+void PutZeros(FixedText& out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) Put(out, '0');
+}
+
 // Lays out significant digits d1 d2 ... (no trailing zeros) times 10^exp10, d1 being the units digit
 // when exp10 is 0: plain decimal for exponents -4..14, else "E" with a sign and two or more digits.
-std::string LayOut(bool negative, std::string_view digits, int exp10) {
-    std::string out = negative ? "-" : "";
+// At most 17 digits come in, so the text always fits.
+void LayOut(bool negative, std::string_view digits, int exp10, FixedText& out) {
+    out.size = 0;
+    if (negative) Put(out, '-');
     if (exp10 >= -4 && exp10 < 15) {
         if (exp10 < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exp10 - 1), '0');
-            out += digits;
+            Put(out, "0.");
+            PutZeros(out, static_cast<std::size_t>(-exp10 - 1));
+            Put(out, digits);
         } else {
             const std::size_t intLen = static_cast<std::size_t>(exp10) + 1;
             if (digits.size() <= intLen) {
-                out += digits;
-                out.append(intLen - digits.size(), '0');
+                Put(out, digits);
+                PutZeros(out, intLen - digits.size());
             } else {
-                out += digits.substr(0, intLen);
-                out += '.';
-                out += digits.substr(intLen);
+                Put(out, digits.substr(0, intLen));
+                Put(out, '.');
+                Put(out, digits.substr(intLen));
             }
         }
-        return out;
+        return;
     }
-    out += digits[0];
+    Put(out, digits[0]);
     if (digits.size() > 1) {
-        out += '.';
-        out += digits.substr(1);
+        Put(out, '.');
+        Put(out, digits.substr(1));
     }
-    out += exp10 < 0 ? "E-" : "E+";
-    const std::string e = std::to_string(std::abs(exp10));
-    if (e.size() < 2) out += '0';
-    out += e;
-    return out;
+    Put(out, exp10 < 0 ? "E-" : "E+");
+    char e[8];
+    const auto r = std::to_chars(e, e + sizeof e, std::abs(exp10));
+    if (r.ptr - e < 2) Put(out, '0');
+    Put(out, std::string_view(e, static_cast<std::size_t>(r.ptr - e)));
 }
 
 // Splits to_chars' scientific text ("-d.ddde+XX") into sign, digits without trailing zeros, exponent.
-std::string Plain(double v, const char* first, const char* last) {
+void Plain(double v, const char* first, const char* last, FixedText& out) {
     const std::string_view s(first, static_cast<std::size_t>(last - first));
     const std::size_t e = s.find('e');
-    std::string digits;
+    char digits[24];
+    std::size_t n = 0;
     for (char c : s.substr(0, e))
-        if (IsDigit(c)) digits += c;
-    const std::size_t keep = digits.find_last_not_of('0');
-    digits.erase(keep == std::string::npos ? 1 : keep + 1);
+        if (IsDigit(c) && n < sizeof digits) digits[n++] = c;
+    while (n > 1 && digits[n - 1] == '0') --n;
     int exp10 = 0;
     const std::string_view expText = s.substr(e + 1);
     std::from_chars(expText.data() + (expText[0] == '+' ? 1 : 0), expText.data() + expText.size(), exp10);
-    return LayOut(std::signbit(v), digits, exp10);
+    LayOut(std::signbit(v), std::string_view(digits, n), exp10, out);
 }
 
 }  // namespace
@@ -154,15 +164,24 @@ std::string NumberText(double v) {
     if (!std::isfinite(v)) throw Failure("Overflow");
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    return Plain(v, buf, r.ptr);
+    FixedText t;
+    Plain(v, buf, r.ptr, t);
+    return std::string(t.view());
 }
 
-QString ScreenNumber(double v) {
-    if (!std::isfinite(v)) throw Failure("Overflow");
+bool ScreenNumber(double v, FixedText& out) {
+    if (!std::isfinite(v)) return false;
     if (v == 0.0) v = 0.0;  // no "-0" on screen
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    return QString::fromStdString(Plain(v, buf, r.ptr));
+    Plain(v, buf, r.ptr, out);
+    return true;
+}
+
+QString ScreenNumber(double v) {
+    FixedText t;
+    if (!ScreenNumber(v, t)) throw Failure("Overflow");
+    return QString::fromLatin1(t.chars, static_cast<qsizetype>(t.size));
 }
 
 }  // namespace tk

@@ -37,6 +37,20 @@ QString FormatSci(double v);        // "0.0000E+00": "3.8440E+08", "-1.0833E+03"
 QString Format2(double v);          // "0.00": "1.00", "0.13" for 0.125
 QString FormatThousands(double v);  // "0,000": whole number, "," between thousands, at least four digits
 
+// Short texts held in place, for what a run rewrites on every pass: formatting into one allocates nothing.
+struct FixedText {
+    static constexpr std::size_t Capacity = 40;
+    char chars[Capacity] = {};
+    std::size_t size = 0;
+    std::string_view view() const { return {chars, size}; }
+};
+
+// The display patterns and the screen number above, written into a FixedText. False, with the text left as it
+// was, for a value that is not finite, and for a "0.00" text longer than a FixedText holds (Format2 gives it).
+bool FormatSci(double v, FixedText& out);
+bool Format2(double v, FixedText& out);
+bool ScreenNumber(double v, FixedText& out);
+
 // Dates for file names. Pattern letters: "dd" day, "yy"/"yyyy" year, "hh" hour (24-hour clock), "ss"
 // second, "mm" month, or minute when it follows "hh" or precedes "ss"; all else is copied.
 // "mm-dd-yy " -> "03-05-26 ", "hh-mm-ss" -> "14-07-09".

@@ -29,6 +29,15 @@ namespace {
 
 QWidget* hostOf(Container* parent) { return parent ? parent->host() : nullptr; }
 
+QLatin1String Latin1(std::string_view t) { return QLatin1String(t.data(), static_cast<qsizetype>(t.size())); }
+
+// Rewrites s with a Latin-1 text in its own storage: no allocation once it has room and is not shared.
+void AssignLatin1(QString& s, std::string_view t) {
+    s.resize(static_cast<qsizetype>(t.size()));
+    QChar* out = s.data();
+    for (char c : t) *out++ = QLatin1Char(c);
+}
+
 // Colours and font for a widget whose text and background follow the model.
 void applyLook(QWidget* w, const Control& c) {
     QPalette pal = w->palette();
@@ -60,7 +69,6 @@ Qt::Alignment toQt(Align a) {
 class LabelWidget : public QWidget {
 public:
     LabelWidget(Label* model, QWidget* parent) : QWidget(parent), model_(model) {}
-    QString text;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool border = false;
     bool wrap = false;
@@ -77,7 +85,7 @@ protected:
         p.setPen(isEnabled() ? model_->ForeColor() : QColor(128, 128, 128));
         p.setFont(font());
         p.setClipRect(r);
-        p.drawText(r, static_cast<int>(align) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+        p.drawText(r, static_cast<int>(align) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), model_->Caption());
     }
     void mousePressEvent(QMouseEvent* e) override {
         e->accept();
@@ -107,6 +115,18 @@ QStyle* plainStyle() {
 
 class LineEditWidget : public QLineEdit {
 public:
+    QString pending;  // the text to take when shown
+    bool hasPending = false;
+    // Whether the box would be on the screen with its window: not hidden itself nor in a hidden panel.
+    bool onScreen() const { return isVisibleTo(window()); }
+    void take(const QString& t) {
+        if (text() != t) setText(t);
+    }
+    void takePending() {
+        if (!hasPending) return;
+        hasPending = false;
+        take(pending);
+    }
     LineEditWidget(TextBox* model, QWidget* parent) : QLineEdit(parent), model_(model) {
         if (QStyle* s = plainStyle()) setStyle(s);
         setFrame(false);
@@ -114,6 +134,21 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent* e) override {
+        takePending();
+        QLineEdit::showEvent(e);
+    }
+    // Whatever reaches the box's own editing sees the text it was given.
+    bool event(QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::FocusIn:
+            case QEvent::MouseButtonPress:
+            case QEvent::InputMethod: takePending(); break;
+            default: break;
+        }
+        return QLineEdit::event(e);
+    }
     void paintEvent(QPaintEvent* e) override {
         QLineEdit::paintEvent(e);
         QPainter p(this);
@@ -169,7 +204,11 @@ QWidget* Label::widget() const { return d->w; }
 void Label::setCaption(const QString& c) {
     if (c == caption_) return;
     caption_ = c;
-    d->w->text = c;
+    d->w->update();
+}
+void Label::setCaptionLatin1(std::string_view text) {
+    if (caption_ == Latin1(text)) return;
+    AssignLatin1(caption_, text);
     d->w->update();
 }
 void Label::setAlignment(Align a) {
@@ -202,10 +241,27 @@ TextBox::TextBox(Container* parent, std::string name) : Control(parent, std::mov
 }
 TextBox::~TextBox() { delete d->w.data(); }
 QWidget* TextBox::widget() const { return d->w; }
-QString TextBox::Text() const { return d->w->text(); }
+QString TextBox::Text() const { return d->w->hasPending ? d->w->pending : d->w->text(); }
 void TextBox::setText(const QString& t) {
     edited_ = false;
-    if (d->w->text() != t) d->w->setText(t);
+    // Laying out a text that nobody sees is wasted on every pass of a run.
+    if (!d->w->onScreen()) {
+        d->w->pending = t;
+        d->w->hasPending = true;
+        return;
+    }
+    d->w->hasPending = false;
+    d->w->take(t);
+}
+void TextBox::setTextLatin1(std::string_view t) {
+    edited_ = false;
+    if (!d->w->onScreen()) {
+        if (!d->w->hasPending || d->w->pending != Latin1(t)) AssignLatin1(d->w->pending, t);
+        d->w->hasPending = true;
+        return;
+    }
+    d->w->hasPending = false;
+    if (d->w->text() != Latin1(t)) d->w->setText(Latin1(t));
 }
 void TextBox::setAlignment(Align a) { d->w->setAlignment(toQt(a)); }
 void TextBox::styleChanged() { applyLook(d->w, *this); }
