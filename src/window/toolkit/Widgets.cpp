@@ -10,10 +10,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <cmath>
 
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Surface.h"
+#include "window/toolkit/TextLine.h"
 
 namespace tk {
 
@@ -47,6 +50,13 @@ void applyLook(QWidget* w, const Control& c) {
     w->setPalette(pal);
     w->setAutoFillBackground(!c.Transparent());
     w->setFont(toQFont(c.font()));
+}
+
+// Labels and boxes fill their own background when they paint: Qt need not fill it first, nor paint what
+// lies beneath them.
+void paintsOwnBackground(QWidget* w, const Control& c) {
+    w->setAutoFillBackground(false);
+    w->setAttribute(Qt::WA_OpaquePaintEvent, !c.Transparent() && c.BackColor().alpha() == 255);
 }
 
 void setup(QWidget* w, Control& c) {
@@ -85,7 +95,12 @@ protected:
         p.setPen(isEnabled() ? model_->ForeColor() : QColor(128, 128, 128));
         p.setFont(font());
         p.setClipRect(r);
-        p.drawText(r, static_cast<int>(align) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), model_->Caption());
+        // A number read-out is drawn from a layout kept until its text changes.
+        const QString& caption = model_->Caption();
+        if (!wrap && IsNumberText(caption))
+            line_.drawAligned(p, r, align, caption);
+        else
+            p.drawText(r, static_cast<int>(align) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), caption);
     }
     void mousePressEvent(QMouseEvent* e) override {
         e->accept();
@@ -104,6 +119,7 @@ protected:
 
 private:
     Label* model_;
+    TextLine line_;
 };
 
 // A plain style and a one-pixel outline of our own: the boxes are rewritten on every refresh of a run,
@@ -113,19 +129,26 @@ QStyle* plainStyle() {
     return style;
 }
 
+// A box keeps a text the program wrote to it without handing it to the line edit until the user comes to edit
+// it: a line edit lays out every text it is given, and measures and lays it out again at every repaint, which
+// a run pays for a dozen boxes on every pass. Such a waiting number is painted here, from a layout kept until
+// it changes, exactly as the unfocused line edit would paint it; focus, keys and clicks hand it over.
 class LineEditWidget : public QLineEdit {
 public:
-    QString pending;  // the text to take when shown
+    QString pending;  // the program's text, not yet the line edit's
     bool hasPending = false;
     // Whether the box would be on the screen with its window: not hidden itself nor in a hidden panel.
     bool onScreen() const { return isVisibleTo(window()); }
-    void take(const QString& t) {
-        if (text() != t) setText(t);
+    // A text waits unless the user is editing, and only where it can be painted here or is not seen at all.
+    template <class Text>
+    bool mayWait(const Text& t) const {
+        return !hasFocus() && (IsNumberText(t) || !onScreen());
     }
     void takePending() {
         if (!hasPending) return;
         hasPending = false;
-        take(pending);
+        if (text() != pending) setText(pending);
+        update();
     }
     LineEditWidget(TextBox* model, QWidget* parent) : QLineEdit(parent), model_(model) {
         if (QStyle* s = plainStyle()) setStyle(s);
@@ -135,7 +158,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override {
-        takePending();
+        if (hasPending && !IsNumberText(pending)) takePending();
         QLineEdit::showEvent(e);
     }
     // Whatever reaches the box's own editing sees the text it was given.
@@ -150,7 +173,8 @@ protected:
         return QLineEdit::event(e);
     }
     void paintEvent(QPaintEvent* e) override {
-        QLineEdit::paintEvent(e);
+        if (hasPending && (hasFocus() || !paintWaiting())) takePending();
+        if (!hasPending) QLineEdit::paintEvent(e);
         QPainter p(this);
         FillOutline(p, rect(), QColor(128, 128, 128));
     }
@@ -164,7 +188,49 @@ protected:
     }
 
 private:
+    // The line edit's own margins around its text line, in pixels.
+    static constexpr int HorizontalMargin = 2, VerticalMargin = 1;
+
+    // The waiting number where the unfocused line edit would put it: its panel, then the text line placed
+    // in the contents by the alignment. False, with nothing painted, for a text wider than the box (the line
+    // edit scrolls such a text by where its cursor went before).
+    bool paintWaiting() {
+        if (!IsNumberText(pending)) return false;
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const QRect r =
+            style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+        const QFontMetrics fm = fontMetrics();
+        const int fmHeight = fm.height();  // numbers stand within the font's height
+        const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), alignment());
+        int vscroll;
+        switch (va & Qt::AlignVertical_Mask) {
+            case Qt::AlignBottom: vscroll = r.y() + r.height() - fmHeight - VerticalMargin; break;
+            case Qt::AlignTop: vscroll = r.y() + VerticalMargin; break;
+            default: vscroll = r.y() + (r.height() - fmHeight + 1) / 2; break;
+        }
+        const QRect lineRect(r.x() + HorizontalMargin, vscroll, r.width() - 2 * HorizontalMargin, fmHeight);
+        const QTextLayout& layout = line_.layout(pending, font());
+        const QTextLine l = layout.lineAt(0);
+        const int widthUsed = qRound(l.naturalTextWidth()) + 1;
+        if (widthUsed > lineRect.width()) return false;
+        int hscroll = 0;
+        switch (va & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask)) {
+            case Qt::AlignRight: hscroll = widthUsed - lineRect.width() + 1; break;
+            case Qt::AlignHCenter: hscroll = (widthUsed - lineRect.width()) / 2; break;
+            default: break;
+        }
+        const QPoint topLeft = lineRect.topLeft() - QPoint(hscroll, qRound(l.ascent()) - fm.ascent());
+        QPainter p(this);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+        p.setClipRect(r);
+        p.setPen(palette().text().color());
+        layout.draw(&p, topLeft, {}, r);
+        return true;
+    }
+
     TextBox* model_;
+    TextLine line_;
 };
 
 // The whole control takes the click, not only the box and its text.
@@ -197,6 +263,7 @@ struct Label::Impl {
 Label::Label(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
     d->w = new LabelWidget(this, hostOf(parent));
     setup(d->w, *this);
+    paintsOwnBackground(d->w, *this);
 }
 Label::~Label() { delete d->w.data(); }
 QWidget* Label::widget() const { return d->w; }
@@ -225,6 +292,7 @@ void Label::setWordWrap(bool on) {
 }
 void Label::styleChanged() {
     applyLook(d->w, *this);
+    paintsOwnBackground(d->w, *this);
     d->w->update();
 }
 
@@ -237,6 +305,7 @@ struct TextBox::Impl {
 TextBox::TextBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
     d->w = new LineEditWidget(this, hostOf(parent));
     setup(d->w, *this);
+    paintsOwnBackground(d->w, *this);
     QObject::connect(d->w, &QLineEdit::textEdited, [this] { edited_ = true; });
 }
 TextBox::~TextBox() { delete d->w.data(); }
@@ -244,27 +313,39 @@ QWidget* TextBox::widget() const { return d->w; }
 QString TextBox::Text() const { return d->w->hasPending ? d->w->pending : d->w->text(); }
 void TextBox::setText(const QString& t) {
     edited_ = false;
-    // Laying out a text that nobody sees is wasted on every pass of a run.
-    if (!d->w->onScreen()) {
-        d->w->pending = t;
-        d->w->hasPending = true;
+    LineEditWidget& w = *d->w;
+    if (!w.hasPending && w.text() == t) return;
+    if (w.mayWait(t)) {
+        if (w.hasPending && w.pending == t) return;
+        w.pending = t;
+        w.hasPending = true;
+        w.update();
         return;
     }
-    d->w->hasPending = false;
-    d->w->take(t);
+    w.hasPending = false;
+    w.setText(t);
+    w.update();
 }
 void TextBox::setTextLatin1(std::string_view t) {
     edited_ = false;
-    if (!d->w->onScreen()) {
-        if (!d->w->hasPending || d->w->pending != Latin1(t)) AssignLatin1(d->w->pending, t);
-        d->w->hasPending = true;
+    LineEditWidget& w = *d->w;
+    if (!w.hasPending && w.text() == Latin1(t)) return;
+    if (w.mayWait(t)) {
+        if (w.hasPending && w.pending == Latin1(t)) return;
+        AssignLatin1(w.pending, t);
+        w.hasPending = true;
+        w.update();
         return;
     }
-    d->w->hasPending = false;
-    if (d->w->text() != Latin1(t)) d->w->setText(Latin1(t));
+    w.hasPending = false;
+    w.setText(Latin1(t));
+    w.update();
 }
 void TextBox::setAlignment(Align a) { d->w->setAlignment(toQt(a)); }
-void TextBox::styleChanged() { applyLook(d->w, *this); }
+void TextBox::styleChanged() {
+    applyLook(d->w, *this);
+    paintsOwnBackground(d->w, *this);
+}
 
 // ---- Button ----
 
