@@ -139,10 +139,14 @@ public:
     bool hasPending = false;
     // Whether the box would be on the screen with its window: not hidden itself nor in a hidden panel.
     bool onScreen() const { return isVisibleTo(window()); }
-    // A text waits unless the user is editing, and only where it can be painted here or is not seen at all.
+    // A text waits unless the user is editing, and only where it is not seen at all or is a number that can be
+    // painted here: one that fits the box, so that the line edit would not scroll it.
     template <class Text>
     bool mayWait(const Text& t) const {
-        return !hasFocus() && (IsNumberText(t) || !onScreen());
+        if (hasFocus()) return false;
+        if (!onScreen()) return true;
+        const qreal width = NumberWidth(t, font());
+        return width >= 0 && qRound(width) + 1 <= textLine().width();
     }
     void takePending() {
         if (!hasPending) return;
@@ -191,8 +195,25 @@ private:
     // The line edit's own margins around its text line, in pixels.
     static constexpr int HorizontalMargin = 2, VerticalMargin = 1;
 
+    // Where the line edit puts its text line: within the contents, less its margins; centred, by default,
+    // in the font's height (numbers stand within it).
+    QRect textLine() const {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const QRect r =
+            style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+        const int fmHeight = fontMetrics().height();
+        int vscroll;
+        switch (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignVertical_Mask) {
+            case Qt::AlignBottom: vscroll = r.y() + r.height() - fmHeight - VerticalMargin; break;
+            case Qt::AlignTop: vscroll = r.y() + VerticalMargin; break;
+            default: vscroll = r.y() + (r.height() - fmHeight + 1) / 2; break;
+        }
+        return QRect(r.x() + HorizontalMargin, vscroll, r.width() - 2 * HorizontalMargin, fmHeight);
+    }
+
     // The waiting number where the unfocused line edit would put it: its panel, then the text line placed
-    // in the contents by the alignment. False, with nothing painted, for a text wider than the box (the line
+    // by the alignment. False, with nothing painted, for a text that does not fit the box after all (the line
     // edit scrolls such a text by where its cursor went before).
     bool paintWaiting() {
         if (!IsNumberText(pending)) return false;
@@ -201,18 +222,10 @@ private:
         const QRect r =
             style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
         const QFontMetrics fm = fontMetrics();
-        const int fmHeight = fm.height();  // numbers stand within the font's height
         const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), alignment());
-        int vscroll;
-        switch (va & Qt::AlignVertical_Mask) {
-            case Qt::AlignBottom: vscroll = r.y() + r.height() - fmHeight - VerticalMargin; break;
-            case Qt::AlignTop: vscroll = r.y() + VerticalMargin; break;
-            default: vscroll = r.y() + (r.height() - fmHeight + 1) / 2; break;
-        }
-        const QRect lineRect(r.x() + HorizontalMargin, vscroll, r.width() - 2 * HorizontalMargin, fmHeight);
-        const QTextLayout& layout = line_.layout(pending, font());
-        const QTextLine l = layout.lineAt(0);
-        const int widthUsed = qRound(l.naturalTextWidth()) + 1;
+        const QRect lineRect = textLine();
+        line_.prepare(pending, font());
+        const int widthUsed = qRound(line_.naturalWidth()) + 1;
         if (widthUsed > lineRect.width()) return false;
         int hscroll = 0;
         switch (va & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask)) {
@@ -220,12 +233,12 @@ private:
             case Qt::AlignHCenter: hscroll = (widthUsed - lineRect.width()) / 2; break;
             default: break;
         }
-        const QPoint topLeft = lineRect.topLeft() - QPoint(hscroll, qRound(l.ascent()) - fm.ascent());
+        const QPoint topLeft = lineRect.topLeft() - QPoint(hscroll, qRound(line_.ascent()) - fm.ascent());
         QPainter p(this);
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
         p.setClipRect(r);
         p.setPen(palette().text().color());
-        layout.draw(&p, topLeft, {}, r);
+        line_.draw(p, topLeft);
         return true;
     }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTest>
+#include <cstring>
 
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Pump.h"
@@ -17,8 +18,25 @@ using namespace tk;
 
 namespace {
 
-const char* const kNumbers[] = {"0",          "3.8440E+08",   "-1.0833E+03",     "86160", "1.00",
-                                "0.0000E+00", "-1.7977E+308", "1.2345678901234", "-0.01", "4.9407E-324"};
+// Kerned pairs ("11"), a last glyph reaching beyond its advance (a bold "4"), texts wider than their box.
+const char* const kNumbers[] = {"0",
+                                "3.8440E+08",
+                                "-1.0833E+03",
+                                "86160",
+                                "1.00",
+                                "111.11",
+                                "0.0000E+00",
+                                "-1.7977E+308",
+                                "1.2345678901234",
+                                "-0.01",
+                                "4.9407E-324",
+                                "-9.8764E+04",
+                                "123456789012345678901234"};
+
+// What the program writes to a parameter box, each fitting the box, and one far too wide for any.
+const char* const kBoxNumbers[] = {
+    "0",          "3.8440E+08", "-1.0833E+03", "86160",       "111.11",
+    "0.0000E+00", "-0.01",      "4.9407E-324", "-9.8764E+04", "123456789012345678901234"};
 
 QFont FontOf(const QString& family, double points, bool bold) {
     QFont f(family);
@@ -48,6 +66,7 @@ TEST(TextLineTest, DrawsANumberWhereDrawTextDoes) {
         {FontOf("Liberation Sans Narrow", 10.2, false), QRect(3, 2, 61, 21)},
         {FontOf("Liberation Sans Narrow", 9, true), QRect(0, 0, 30, 9)},
         {FontOf("Liberation Sans", 8.25, false), QRect(5, 3, 100, 23)},
+        {FontOf("Liberation Sans", 8.25, true), QRect(4, 0, 111, 16)},
         {FontOf("Liberation Sans Narrow", 12, true), QRect(1, 4, 117, 30)},
     };
     const Qt::Alignment aligns[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
@@ -84,12 +103,24 @@ TEST(TextLineTest, ABoxPaintsANumberAsItsLineEditWould) {
     win.setClientSize(6000, 4800);
     win.Show();
     DoEvents();
+    struct BoxLook {
+        Font font;
+        float width, height;  // twips
+        bool enabled;
+    };
+    const BoxLook boxes[] = {
+        {Font{"Liberation Sans Narrow", 10.2f}, 1080, 264, true},  // the parameter boxes
+        {Font{"Liberation Sans Narrow", 10.2f}, 1080, 264, false},
+        {Font{"Liberation Sans Narrow", 12, true}, 1800, 360, true},
+        {Font{"Liberation Sans", 8.25f}, 1200, 250, true},
+    };
     const Align aligns[] = {Align::Left, Align::Center, Align::Right};
     for (Align align : aligns) {
-        for (bool enabled : {true, false}) {
+        for (const BoxLook& look : boxes) {
+            const bool enabled = look.enabled;
             TextBox box(&win, "Box");
-            box.Move(120, 120, 1080, 264);  // 90 x 22 px, as the parameter boxes
-            box.setFont(Font{"Liberation Sans Narrow", 10.2f});
+            box.Move(120, 120, look.width, look.height);
+            box.setFont(look.font);
             box.setForeColor(QColor(255, 255, 0));
             box.setBackColor(QColor(0, 0, 0));
             box.setAlignment(align);
@@ -106,11 +137,18 @@ TEST(TextLineTest, ABoxPaintsANumberAsItsLineEditWould) {
             reference.setGeometry(box.widget()->geometry());
             reference.setEnabled(enabled);
             reference.show();
-            for (const char* number : kNumbers) {
+            for (const char* number : kBoxNumbers) {
                 box.setText(QString::fromLatin1(number));
                 reference.setText(QString::fromLatin1(number));
                 DoEvents();
                 ASSERT_EQ(box.Text().toStdString(), number);
+                // A number too wide for its box is the line edit's at once: it scrolls it as it always did.
+                if (std::strlen(number) > 20) {
+                    EXPECT_EQ(static_cast<QLineEdit*>(box.widget())->text().toStdString(), number);
+                    continue;
+                }
+                // Any other the box paints itself (else this compares the line edit with itself).
+                EXPECT_NE(static_cast<QLineEdit*>(box.widget())->text().toStdString(), number);
                 const QImage got = box.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
                 QImage want = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
                 {
@@ -118,7 +156,8 @@ TEST(TextLineTest, ABoxPaintsANumberAsItsLineEditWould) {
                     FillOutline(p, want.rect(), QColor(128, 128, 128));
                 }
                 EXPECT_EQ(Differing(want, got), 0)
-                    << number << ", alignment " << static_cast<int>(align) << (enabled ? "" : ", disabled");
+                    << number << ", alignment " << static_cast<int>(align) << ", " << look.font.name.toStdString()
+                    << " " << look.font.points << (enabled ? "" : ", disabled");
             }
         }
     }
