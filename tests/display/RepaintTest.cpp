@@ -69,6 +69,8 @@ protected:
                                  f().OrbitAnalysisFrame})
             panel->setVisible(true);
         f().Satellite->setVisible(true);
+        S.IdealOrbitRadius = 384400000;  // the Moon runs along the dotted circle
+        DrawIdealOrbit();
         f().ShowVectorsCheck->setValue(1);
         f().LeaveTrailCheck->setValue(1);
         ComputeForces();
@@ -102,6 +104,21 @@ TEST_F(Repaint, ScreenAfterPassesIsWhatAFullRepaintDraws) {
         run(4);
         expectScreenIsFullRepaint();
     }
+}
+
+// What changes the scene between passes: trails cleared, larger pictures (taller than Qt's threaded blends
+// start), a panel closed over the scene.
+TEST_F(Repaint, ScreenAfterChangesBetweenPassesIsWhatAFullRepaintDraws) {
+    run(3);
+    ClearTrails_Click();
+    tk::DoEvents();
+    expectScreenIsFullRepaint();
+    f().PlanetScaleScroll->setValue(40);
+    run(3);
+    expectScreenIsFullRepaint();
+    f().OrbitAnalysisFrame->setVisible(false);
+    run(3);
+    expectScreenIsFullRepaint();
 }
 
 }  // namespace

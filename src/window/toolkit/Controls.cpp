@@ -192,9 +192,7 @@ void Container::setAutoRedraw(bool on) {
 }
 
 void Container::Cls() {
-    if (!surface_ || surface_->backing.isNull()) return;
-    surface_->backing.fill(Qt::transparent);
-    surface_->update();
+    if (surface_) surface_->clearDrawing();
 }
 
 void Container::PSet(float x, float y, int paletteColour) {
@@ -202,19 +200,16 @@ void Container::PSet(float x, float y, int paletteColour) {
     if (!std::isfinite(x) || !std::isfinite(y)) throw Failure("invalid point");
     surface_->ensureBacking();
     const double px = std::floor(x / TwipsPerPixel), py = std::floor(y / TwipsPerPixel);
-    QImage& img = surface_->backing;
+    const QImage& img = surface_->backing;
     if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) return;
-    img.setPixelColor(static_cast<int>(px), static_cast<int>(py), PaletteColour(paletteColour));
-    surface_->update(static_cast<int>(px), static_cast<int>(py), 1, 1);
+    surface_->drawDot(static_cast<int>(px), static_cast<int>(py), PaletteColour(paletteColour));
 }
 
 void Container::DrawLine(float x1, float y1, float x2, float y2, QColor c) {
     if (!surface_) return;
     surface_->ensureBacking();
-    QPainter p(&surface_->backing);
-    p.setPen(c);
-    p.drawLine(QPointF(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPointF(x2 / TwipsPerPixel, y2 / TwipsPerPixel));
-    surface_->update();
+    surface_->drawLine(QPointF(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPointF(x2 / TwipsPerPixel, y2 / TwipsPerPixel),
+                       c);
 }
 
 QImage Container::backing() const { return surface_ ? surface_->backing : QImage(); }
@@ -285,7 +280,7 @@ void Image::paint(QPainter& p, const QRegion& dirty) const {
                         visible.width() * sx, visible.height() * sy);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(visible, picture_, source);
+    PaintInBands(p, dirty, visible.toAlignedRect(), [&] { p.drawImage(visible, picture_, source); });
     p.restore();
 }
 
@@ -295,6 +290,7 @@ Shape::Shape(Container* parent, std::string name) : Control(parent, std::move(na
 
 void Shape::setShape(Kind k) {
     kind_ = k;
+    ++style_;
     requestRepaint(left_, top_, width_, height_);
 }
 
@@ -302,12 +298,14 @@ void Shape::setBorder(QColor colour, bool dotted, bool visible) {
     border_ = colour;
     dotted_ = dotted;
     borderVisible_ = visible;
+    ++style_;
     requestRepaint(left_, top_, width_, height_);
 }
 
 void Shape::setFill(bool filled, QColor colour) {
     filled_ = filled;
     fill_ = colour;
+    ++style_;
     requestRepaint(left_, top_, width_, height_);
 }
 
@@ -331,13 +329,7 @@ bool RingMeets(const QRegion& dirty, QPointF c, double r) {
 
 }  // namespace
 
-void Shape::paint(QPainter& p, const QRegion& dirty) const {
-    QRectF r = Surface::toPx(left_, top_, width_, height_);
-    if (!dirty.intersects(r.toAlignedRect().adjusted(-2, -2, 2, 2))) return;
-    const double d = std::min(r.width(), r.height());
-    const QRectF c(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
-    // An outline stroked whole costs its full length, however little of it is repainted.
-    if (kind_ == Circle && !filled_ && !RingMeets(dirty, c.center(), d / 2)) return;
+void Shape::stroke(QPainter& p, const QRectF& r, const QPointF& offset) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, kind_ == Circle);
     if (borderVisible_) {
@@ -350,13 +342,49 @@ void Shape::paint(QPainter& p, const QRegion& dirty) const {
     }
     p.setBrush(filled_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
     if (kind_ == Circle) {
-        p.drawEllipse(c.adjusted(0.5, 0.5, -0.5, -0.5));
+        const double d = std::min(r.width(), r.height());
+        const QRectF c(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+        p.drawEllipse(c.adjusted(0.5, 0.5, -0.5, -0.5).translated(offset));
     } else if (borderVisible_) {
-        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5).translated(offset));
     } else {
-        p.fillRect(r, fill_);
+        p.fillRect(r.translated(offset), fill_);
     }
     p.restore();
+}
+
+void Shape::paint(QPainter& p, const QRegion& dirty) const {
+    QRectF r = Surface::toPx(left_, top_, width_, height_);
+    const QRect box = r.toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (!dirty.intersects(box)) return;
+    const double d = std::min(r.width(), r.height());
+    const QPointF centre = r.center();
+    const bool outline = kind_ == Circle && !filled_;
+    // An outline stroked whole costs its full length, however little of it is repainted.
+    if (outline && !RingMeets(dirty, centre, d / 2)) return;
+    // An outline circle of a sensible size is stroked once into a picture of its own (on transparent, which
+    // composes to the very pixels of stroking it in place) and composed from there, only where it runs.
+    if (!outline || box.width() > 2048 || box.height() > 2048) {
+        stroke(p, r, QPointF(0, 0));
+        return;
+    }
+    if (ringBox_ != box || ringFor_ != r || ringStyle_ != style_) {
+        ring_ = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        ring_.fill(Qt::transparent);
+        QPainter q(&ring_);
+        stroke(q, r, -QPointF(box.topLeft()));
+        ringBox_ = box;
+        ringFor_ = r;
+        ringStyle_ = style_;
+    }
+    for (const QRect& dr : dirty) {
+        const QRect area = dr & box;
+        for (int y = area.top(); y <= area.bottom(); y += BandRows) {
+            const QRect band(area.left(), y, area.width(), std::min(BandRows, area.bottom() + 1 - y));
+            if (RingMeets(QRegion(band), centre, d / 2))
+                p.drawImage(band.topLeft(), ring_, band.translated(-box.topLeft()));
+        }
+    }
 }
 
 // ---- Line ----
@@ -421,7 +449,7 @@ void Line::paint(QPainter& p, const QRegion& dirty) const {
     pen.setWidth(widthPx_);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
-    p.drawLine(a, b);
+    PaintInBands(p, dirty, box.toAlignedRect(), [&] { p.drawLine(a, b); });
     p.restore();
 }
 

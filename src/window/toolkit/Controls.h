@@ -349,10 +349,17 @@ public:
     void paint(QPainter& p, const QRegion& dirty) const override;
 
 private:
+    void stroke(QPainter& p, const QRectF& r, const QPointF& offset) const;
     Kind kind_ = Rectangle;
     QColor border_ = QColor(0, 0, 0);
     bool dotted_ = false, borderVisible_ = true, filled_ = false;
     QColor fill_ = QColor(0, 0, 0);
+    int style_ = 0;  // counts changes of the look
+    // An outline circle stroked once: the picture, where it stands and for which place and look.
+    mutable QImage ring_;
+    mutable QRect ringBox_;
+    mutable QRectF ringFor_;
+    mutable int ringStyle_ = -1;
 };
 
 // Light: a line between two points (twips, container coordinates).

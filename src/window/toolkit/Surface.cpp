@@ -72,6 +72,67 @@ void Surface::ensureBacking() {
         p.drawImage(0, 0, backing);
     }
     backing = std::move(grown);
+    // The tiles grow with the image; what was drawn stays where it was.
+    const int wide = (want.width() + Tile - 1) / Tile, high = (want.height() + Tile - 1) / Tile;
+    std::vector<unsigned char> tiles(static_cast<std::size_t>(wide * high), 0);
+    for (int ty = 0; ty < tilesHigh_; ++ty)
+        for (int tx = 0; tx < tilesWide_; ++tx) tiles[static_cast<std::size_t>(ty * wide + tx)] = drawnAt(tx, ty);
+    drawn_ = std::move(tiles);
+    tilesWide_ = wide;
+    tilesHigh_ = high;
+}
+
+void Surface::markDrawn(const QRect& r) {
+    const QRect area = r & backing.rect();
+    if (area.isEmpty()) return;
+    for (int ty = area.top() / Tile; ty <= area.bottom() / Tile; ++ty)
+        for (int tx = area.left() / Tile; tx <= area.right() / Tile; ++tx)
+            drawn_[static_cast<std::size_t>(ty * tilesWide_ + tx)] = 1;
+}
+
+void Surface::clearDrawing() {
+    if (backing.isNull()) return;
+    backing.fill(Qt::transparent);
+    std::fill(drawn_.begin(), drawn_.end(), 0);
+    update();
+}
+
+void Surface::drawDot(int x, int y, const QColor& c) {
+    backing.setPixelColor(x, y, c);
+    markDrawn(QRect(x, y, 1, 1));
+    update(x, y, 1, 1);
+}
+
+void Surface::drawLine(const QPointF& a, const QPointF& b, const QColor& c) {
+    {
+        QPainter p(&backing);
+        p.setPen(c);
+        p.drawLine(a, b);
+    }
+    // The pen's pixel and the rounding of the ends lie within a pixel or two of the ends' box.
+    const QRect box = QRectF(a, b).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+    markDrawn(box);
+    update(box);
+}
+
+// The persistent image over what lies beneath, only in the tiles that hold anything, in rows of tiles (so
+// never a blend tall enough for Qt to hand to its threads).
+void Surface::composeDrawing(QPainter& p, const QRegion& dirty) const {
+    for (const QRect& r : dirty) {
+        const QRect area = r & backing.rect();
+        if (area.isEmpty()) continue;
+        for (int ty = area.top() / Tile; ty <= area.bottom() / Tile; ++ty) {
+            const int last = area.right() / Tile;
+            for (int tx = area.left() / Tile; tx <= last; ++tx) {
+                if (!drawnAt(tx, ty)) continue;
+                int end = tx;
+                while (end < last && drawnAt(end + 1, ty)) ++end;
+                const QRect run = area & QRect(tx * Tile, ty * Tile, (end - tx + 1) * Tile, Tile);
+                p.drawImage(run.topLeft(), backing, run);
+                tx = end;
+            }
+        }
+    }
 }
 
 void Surface::resizeEvent(QResizeEvent* e) {
@@ -107,15 +168,14 @@ void Surface::paintEvent(QPaintEvent* e) {
     for (const QRect& r : dirty) {
         if (fill) p.fillRect(r, back);
         const QRect fromPicture = r & picture.rect();
-        if (!fromPicture.isEmpty()) p.drawImage(fromPicture.topLeft(), picture, fromPicture);
-    }
-    if (frameBorder) paintFrame(p, dirty);
-    if (hasBacking && !backing.isNull()) {
-        for (const QRect& r : dirty) {
-            const QRect drawn = r & backing.rect();
-            if (!drawn.isEmpty()) p.drawImage(drawn.topLeft(), backing, drawn);
+        for (int y = fromPicture.top(); y <= fromPicture.bottom(); y += BandRows) {
+            const QRect band(fromPicture.left(), y, fromPicture.width(),
+                             std::min(BandRows, fromPicture.bottom() + 1 - y));
+            p.drawImage(band.topLeft(), picture, band);
         }
     }
+    if (frameBorder) paintFrame(p, dirty);
+    if (hasBacking && !backing.isNull()) composeDrawing(p, dirty);
     for (Control* c : owner_->children()) {
         if (c->widget() || !c->Visible()) continue;
         c->paint(p, dirty);

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
-
-class QPainter;
+#include <algorithm>
+#include <vector>
 
 namespace tk {
 
@@ -19,6 +20,13 @@ int ShiftState(Qt::KeyboardModifiers m);
 // The one-pixel outline just inside r, as a one-pixel pen would draw it, at the cost of four fills.
 void FillOutline(QPainter& p, const QRect& r, const QColor& c);
 
+// Qt's raster engine hands any blend of more than about a hundred rows to worker threads and waits for them:
+// at the sizes a pass repaints that costs far more than the blend. Tall areas are painted in bands instead:
+// paint runs once per band of area within the dirty region, with the painter clipped to that band.
+constexpr int BandRows = 32;
+template <class Paint>
+void PaintInBands(QPainter& p, const QRegion& dirty, const QRect& area, Paint paint);
+
 class Surface : public QWidget {
 public:
     Surface(Container* owner, QWidget* parent);
@@ -30,6 +38,11 @@ public:
     QImage backing;
     bool hasBacking = false;  // the window and picture boxes keep persistent drawing
     void ensureBacking();
+    // Persistent drawing goes through these, which note where anything was drawn: a repaint composes the
+    // persistent image only there (trails are a few dots on an otherwise empty window).
+    void clearDrawing();
+    void drawDot(int x, int y, const QColor& c);  // pixels, within the image
+    void drawLine(const QPointF& a, const QPointF& b, const QColor& c);
 
     // Extra look of frames and picture boxes
     QImage picture;
@@ -63,6 +76,14 @@ private:
     Control* lightAt(float x, float y) const;
     void deliver(Control* target, int kind, QMouseEvent* e);
 
+    // Which tiles of the persistent image hold anything drawn since it was last cleared.
+    static constexpr int Tile = 32;
+    std::vector<unsigned char> drawn_;
+    int tilesWide_ = 0, tilesHigh_ = 0;
+    void markDrawn(const QRect& r);
+    bool drawnAt(int tx, int ty) const { return drawn_[static_cast<std::size_t>(ty * tilesWide_ + tx)] != 0; }
+    void composeDrawing(QPainter& p, const QRegion& dirty) const;
+
     Container* owner_;
     Control* captured_ = nullptr;  // light child or the owner itself while a button is held
     bool pressed_ = false;
@@ -71,5 +92,16 @@ private:
     QRect captionBox_;   // where the title is drawn, measured when the title or the font changes
     int titleHalf_ = 0;  // half the font's height: the border runs through the middle of the title
 };
+
+template <class Paint>
+void PaintInBands(QPainter& p, const QRegion& dirty, const QRect& area, Paint paint) {
+    for (const QRect& d : dirty) {
+        const QRect r = d & area;
+        for (int y = r.top(); y <= r.bottom(); y += BandRows) {
+            p.setClipRect(QRect(r.left(), y, r.width(), std::min(BandRows, r.bottom() + 1 - y)));
+            paint();
+        }
+    }
+}
 
 }  // namespace tk

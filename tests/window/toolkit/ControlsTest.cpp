@@ -3,7 +3,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
@@ -273,6 +275,34 @@ TEST_F(Fixture, PersistentDrawingKeepsDotsUntilCleared) {
     EXPECT_EQ(QColor(0, 255, 255), img.pixelColor(10, 20));
     win.Cls();
     EXPECT_EQ(0, win.backing().pixelColor(10, 20).alpha());
+}
+
+// Dots far apart and a line in a picture box show on the screen as drawn, and go with a clear; what the screen
+// shows after each step is what a full repaint draws.
+TEST_F(Fixture, PersistentDrawingShowsWhereDrawn) {
+    PictureBox box(&win, "Box");
+    box.Move(2400, 2400, 2400, 1800);  // 200 x 150 px at (200, 200)
+    box.setBackColor(QColor(0, 0, 64));
+    DoEvents();
+    auto screen = [&] {
+        DoEvents();
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(win.widget()->winId()).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  win.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        return shown;
+    };
+    const QPoint dots[] = {{10, 20}, {450, 30}, {15, 380}, {333, 390}};
+    for (const QPoint& d : dots) win.PSet(d.x() * 12.0f + 6, d.y() * 12.0f + 6, 14);
+    box.DrawLine(120, 120, 1800, 1200, QColor(255, 0, 0));  // (10, 10) to (150, 100) in the box
+    QImage shown = screen();
+    for (const QPoint& d : dots) EXPECT_EQ(shown.pixelColor(d), PaletteColour(14)) << d.x() << ", " << d.y();
+    EXPECT_EQ(shown.pixelColor(200 + 10, 200 + 10), QColor(255, 0, 0));
+    EXPECT_EQ(shown.pixelColor(200 + 150, 200 + 100), QColor(255, 0, 0));
+    win.Cls();
+    box.Cls();
+    shown = screen();
+    for (const QPoint& d : dots) EXPECT_EQ(shown.pixelColor(d), QColor(0, 0, 0)) << d.x() << ", " << d.y();
+    EXPECT_EQ(shown.pixelColor(200 + 10, 200 + 10), QColor(0, 0, 64));
 }
 
 TEST(FileListTest, ListsMatchingFilesSortedByName) {
