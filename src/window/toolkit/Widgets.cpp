@@ -161,6 +161,14 @@ public:
     }
 
 protected:
+    void resizeEvent(QResizeEvent* e) override {
+        forgetTextLine();
+        QLineEdit::resizeEvent(e);
+    }
+    void changeEvent(QEvent* e) override {
+        forgetTextLine();  // font, style, layout direction
+        QLineEdit::changeEvent(e);
+    }
     void showEvent(QShowEvent* e) override {
         if (hasPending && !IsNumberText(pending)) takePending();
         QLineEdit::showEvent(e);
@@ -196,8 +204,10 @@ private:
     static constexpr int HorizontalMargin = 2, VerticalMargin = 1;
 
     // Where the line edit puts its text line: within the contents, less its margins; centred, by default,
-    // in the font's height (numbers stand within it).
+    // in the font's height (numbers stand within it). Worked out again only after a change of size, font,
+    // style or alignment: a run asks on every pass.
     QRect textLine() const {
+        if (lineKnown_) return line_rect_;
         QStyleOptionFrame panel;
         initStyleOption(&panel);
         const QRect r =
@@ -209,9 +219,15 @@ private:
             case Qt::AlignTop: vscroll = r.y() + VerticalMargin; break;
             default: vscroll = r.y() + (r.height() - fmHeight + 1) / 2; break;
         }
-        return QRect(r.x() + HorizontalMargin, vscroll, r.width() - 2 * HorizontalMargin, fmHeight);
+        line_rect_ = QRect(r.x() + HorizontalMargin, vscroll, r.width() - 2 * HorizontalMargin, fmHeight);
+        lineKnown_ = true;
+        return line_rect_;
     }
 
+public:
+    void forgetTextLine() { lineKnown_ = false; }
+
+private:
     // The waiting number where the unfocused line edit would put it: its panel, then the text line placed
     // by the alignment. False, with nothing painted, for a text that does not fit the box after all (the line
     // edit scrolls such a text by where its cursor went before).
@@ -219,8 +235,6 @@ private:
         if (!IsNumberText(pending)) return false;
         QStyleOptionFrame panel;
         initStyleOption(&panel);
-        const QRect r =
-            style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
         const QFontMetrics fm = fontMetrics();
         const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), alignment());
         const QRect lineRect = textLine();
@@ -236,7 +250,8 @@ private:
         const QPoint topLeft = lineRect.topLeft() - QPoint(hscroll, qRound(line_.ascent()) - fm.ascent());
         QPainter p(this);
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
-        p.setClipRect(r);
+        // The line edit clips its text to the contents; a number that fits stays within them anyway, and an
+        // extra clip would make Qt clip every glyph of a box partly covered by a panel the slow way.
         p.setPen(palette().text().color());
         line_.draw(p, topLeft);
         return true;
@@ -244,6 +259,8 @@ private:
 
     TextBox* model_;
     TextLine line_;
+    mutable QRect line_rect_;
+    mutable bool lineKnown_ = false;
 };
 
 // The whole control takes the click, not only the box and its text.
@@ -354,7 +371,10 @@ void TextBox::setTextLatin1(std::string_view t) {
     w.setText(Latin1(t));
     w.update();
 }
-void TextBox::setAlignment(Align a) { d->w->setAlignment(toQt(a)); }
+void TextBox::setAlignment(Align a) {
+    d->w->setAlignment(toQt(a));
+    d->w->forgetTextLine();
+}
 void TextBox::styleChanged() {
     applyLook(d->w, *this);
     paintsOwnBackground(d->w, *this);
