@@ -22,7 +22,8 @@ void FillOutline(QPainter& p, const QRect& r, const QColor& c);
 
 // Qt's raster engine hands any blend of more than about a hundred rows to worker threads and waits for them:
 // at the sizes a pass repaints that costs far more than the blend. Tall areas are painted in bands instead:
-// paint runs once per band of area within the dirty region, with the painter clipped to that band.
+// paint runs once per band of area within the dirty region, with the painter clipped to that band (once,
+// unclipped, for an area no taller than a band).
 constexpr int BandRows = 32;
 template <class Paint>
 void PaintInBands(QPainter& p, const QRegion& dirty, const QRect& area, Paint paint);
@@ -95,6 +96,11 @@ private:
 
 template <class Paint>
 void PaintInBands(QPainter& p, const QRegion& dirty, const QRect& area, Paint paint) {
+    // Short enough as it is: once, within the dirty region the painter is already clipped to.
+    if (area.height() <= BandRows) {
+        if (dirty.intersects(area)) paint();
+        return;
+    }
     for (const QRect& d : dirty) {
         const QRect r = d & area;
         for (int y = r.top(); y <= r.bottom(); y += BandRows) {
