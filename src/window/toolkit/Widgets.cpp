@@ -185,8 +185,9 @@ protected:
         return QLineEdit::event(e);
     }
     void paintEvent(QPaintEvent* e) override {
-        if (hasPending && (hasFocus() || !paintWaiting())) takePending();
-        if (!hasPending) QLineEdit::paintEvent(e);
+        if (hasPending && !hasFocus() && paintWaiting()) return;
+        takePending();
+        QLineEdit::paintEvent(e);
         QPainter p(this);
         FillOutline(p, rect(), QColor(128, 128, 128));
     }
@@ -229,8 +230,8 @@ public:
 
 private:
     // The waiting number where the unfocused line edit would put it: its panel, then the text line placed
-    // by the alignment. False, with nothing painted, for a text that does not fit the box after all (the line
-    // edit scrolls such a text by where its cursor went before).
+    // by the alignment, and the box's outline. False, with nothing painted, for a text that does not fit the box after
+    // all (the line edit scrolls such a text by where its cursor went before).
     bool paintWaiting() {
         if (!IsNumberText(pending)) return false;
         QStyleOptionFrame panel;
@@ -254,6 +255,7 @@ private:
         // extra clip would make Qt clip every glyph of a box partly covered by a panel the slow way.
         p.setPen(palette().text().color());
         line_.draw(p, topLeft);
+        FillOutline(p, rect(), QColor(128, 128, 128));
         return true;
     }
 
