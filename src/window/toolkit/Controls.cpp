@@ -329,6 +329,25 @@ bool RingMeets(const QRegion& dirty, QPointF c, double r) {
 
 }  // namespace
 
+namespace {
+
+// The pixels a fill of r covers: its edges rounded to whole pixels.
+QRect FillCovers(const QRectF& r) {
+    const int x1 = qRound(r.x()), y1 = qRound(r.y()), x2 = qRound(r.x() + r.width()), y2 = qRound(r.y() + r.height());
+    return QRect(x1, y1, x2 - x1, y2 - y1);
+}
+
+}  // namespace
+
+// A rectangle without a border is a plain fill, which covers whole pixels: a change within a pixel changes
+// nothing on the screen (the playback fill grows by a fifth of a twip on every pass of a run).
+void Shape::geometryChanged(float ol, float ot, float ow, float oh) {
+    if (kind_ == Rectangle && !borderVisible_ &&
+        FillCovers(Surface::toPx(ol, ot, ow, oh)) == FillCovers(Surface::toPx(left_, top_, width_, height_)))
+        return;
+    Control::geometryChanged(ol, ot, ow, oh);
+}
+
 void Shape::stroke(QPainter& p, const QRectF& r, const QPointF& offset) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, kind_ == Circle);

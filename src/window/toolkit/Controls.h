@@ -349,6 +349,7 @@ public:
     void paint(QPainter& p, const QRegion& dirty) const override;
 
 private:
+    void geometryChanged(float oldL, float oldT, float oldW, float oldH) override;
     void stroke(QPainter& p, const QRectF& r, const QPointF& offset) const;
     Kind kind_ = Rectangle;
     QColor border_ = QColor(0, 0, 0);

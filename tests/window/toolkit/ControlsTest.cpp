@@ -305,6 +305,24 @@ TEST_F(Fixture, PersistentDrawingShowsWhereDrawn) {
     EXPECT_EQ(shown.pixelColor(200 + 10, 200 + 10), QColor(0, 0, 64));
 }
 
+// A fill grows by a fraction of a pixel at a time (as the playback fill does): the screen follows its rounded
+// edge, whatever the steps.
+TEST_F(Fixture, AGrowingFillShowsOnTheScreenAsAFullRepaintDrawsIt) {
+    Shape fill(&win, "Fill");
+    fill.setBorder(QColor(0, 0, 0), false, false);
+    fill.setFill(true, QColor(255, 0, 0));
+    fill.Move(600, 600, 30, 84);
+    DoEvents();
+    for (int step = 0; step < 40; ++step) {
+        fill.setWidth(fill.Width() + 2.5f);  // a fifth of a pixel
+        DoEvents();
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(win.widget()->winId()).toImage();
+        ASSERT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  win.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "width " << fill.Width();
+    }
+}
+
 TEST(FileListTest, ListsMatchingFilesSortedByName) {
     QTemporaryDir dir;
     for (const char* n : {"b.txt", "A.txt", "c.hvs", "d.txt"}) {
