@@ -162,7 +162,7 @@ void Control::requestRepaint(float l, float t, float w, float h) {
     if (!parent_ || !parent_->surface() || !parent_->surface()->isVisible()) return;
     Surface* s = parent_->surface();
     const QRect r = RepaintArea(*s, QRectF(l, t, w, h));
-    if (!r.isEmpty()) s->update(r);
+    if (!r.isEmpty()) s->requestArea(r);
 }
 
 void Control::requestMoveRepaint(const QRectF& was, const QRectF& now) {
@@ -171,11 +171,11 @@ void Control::requestMoveRepaint(const QRectF& was, const QRectF& now) {
     const QRect a = RepaintArea(*s, was), b = RepaintArea(*s, now);
     const QRect both = a | b;
     if (Area(both) <= Area(a) + Area(b)) {
-        if (!both.isEmpty()) s->update(both);
+        if (!both.isEmpty()) s->requestArea(both);
         return;
     }
-    if (!a.isEmpty()) s->update(a);
-    if (!b.isEmpty()) s->update(b);
+    if (!a.isEmpty()) s->requestArea(a);
+    if (!b.isEmpty()) s->requestArea(b);
 }
 
 // ---- Container ----

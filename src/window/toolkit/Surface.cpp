@@ -30,6 +30,63 @@ Surface::Surface(Container* owner, QWidget* parent) : QWidget(parent), owner_(ow
     measureCaption();
 }
 
+namespace {
+
+Surface* withAreas = nullptr;  // the first surface with areas gathered
+
+double AreaOf(const QRect& r) { return double(r.width()) * double(r.height()); }
+
+}  // namespace
+
+Surface::~Surface() {
+    for (Surface** s = &withAreas; *s; s = &(*s)->nextWithAreas_) {
+        if (*s == this) {
+            *s = nextWithAreas_;
+            break;
+        }
+    }
+}
+
+void Surface::requestArea(const QRect& area) {
+    QRect r = area & rect();
+    if (r.isEmpty() || !isVisible()) return;
+    // The first area goes to Qt at once, so that a repaint is on its way; the rest wait for it.
+    if (!listed_) {
+        listed_ = true;
+        nextWithAreas_ = withAreas;
+        withAreas = this;
+        update(r);
+    }
+    // Merge with an area it overlaps as long as the merged area is no larger than the two; a merged area
+    // may then reach another.
+    for (int i = 0; i < areaCount_;) {
+        const QRect both = areas_[i] | r;
+        if (AreaOf(both) <= AreaOf(areas_[i]) + AreaOf(r)) {
+            r = both;
+            areas_[i] = areas_[--areaCount_];
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (areaCount_ == MaxAreas) handOverAreas();
+    areas_[areaCount_++] = r;
+}
+
+void Surface::handOverAreas() {
+    for (int i = 0; i < areaCount_; ++i) update(areas_[i]);
+    areaCount_ = 0;
+}
+
+void Surface::flushAreas() {
+    while (Surface* s = withAreas) {
+        withAreas = s->nextWithAreas_;
+        s->nextWithAreas_ = nullptr;
+        s->listed_ = false;
+        s->handOverAreas();
+    }
+}
+
 QRectF Surface::toPx(float l, float t, float w, float h) {
     return QRectF(l / TwipsPerPixel, t / TwipsPerPixel, w / TwipsPerPixel, h / TwipsPerPixel);
 }
@@ -100,7 +157,7 @@ void Surface::clearDrawing() {
 void Surface::drawDot(int x, int y, const QColor& c) {
     backing.setPixelColor(x, y, c);
     markDrawn(QRect(x, y, 1, 1));
-    update(x, y, 1, 1);
+    requestArea(QRect(x, y, 1, 1));
 }
 
 void Surface::drawLine(const QPointF& a, const QPointF& b, const QColor& c) {
@@ -112,7 +169,7 @@ void Surface::drawLine(const QPointF& a, const QPointF& b, const QColor& c) {
     // The pen's pixel and the rounding of the ends lie within a pixel or two of the ends' box.
     const QRect box = QRectF(a, b).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
     markDrawn(box);
-    update(box);
+    requestArea(box);
 }
 
 // The persistent image over what lies beneath, only in the tiles that hold anything, in rows of tiles (so

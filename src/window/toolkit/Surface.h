@@ -59,6 +59,13 @@ public:
     // fills its background says so, so that changes beneath it (the scene under a panel) cost nothing.
     void syncOpaque();
 
+    // Areas to repaint, gathered while a refresh moves things and handed to Qt just before the window
+    // repaints: a picture, its three vectors and its trail dot ask for a dozen overlapping areas, which go
+    // to Qt as a few (two areas become one only where that one is no larger than the two together).
+    void requestArea(const QRect& r);
+    static void flushAreas();  // every surface's gathered areas to Qt (the window calls it before repainting)
+    ~Surface() override;
+
     // Pixel area of twips rectangle (container coordinates).
     static QRectF toPx(float l, float t, float w, float h);
     bool isPressed() const { return pressed_; }
@@ -76,6 +83,13 @@ private:
     void measureCaption();
     Control* lightAt(float x, float y) const;
     void deliver(Control* target, int kind, QMouseEvent* e);
+
+    static constexpr int MaxAreas = 32;
+    QRect areas_[MaxAreas];
+    int areaCount_ = 0;
+    Surface* nextWithAreas_ = nullptr;  // the surfaces with areas gathered, linked through here
+    bool listed_ = false;
+    void handOverAreas();
 
     // Which tiles of the persistent image hold anything drawn since it was last cleared.
     static constexpr int Tile = 32;

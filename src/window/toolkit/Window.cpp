@@ -29,6 +29,8 @@ public:
 
 protected:
     bool event(QEvent* e) override {
+        // The areas gathered since the last repaint go to Qt before it repaints.
+        if (e->type() == QEvent::UpdateRequest) Surface::flushAreas();
         if (e->type() == QEvent::WindowActivate) {
             activatedOnce = true;
             if (model_->Activate) {

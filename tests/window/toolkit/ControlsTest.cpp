@@ -323,6 +323,25 @@ TEST_F(Fixture, AGrowingFillShowsOnTheScreenAsAFullRepaintDrawsIt) {
     }
 }
 
+// Areas to repaint wait for the window's next repaint; a container that goes before it takes its areas along.
+TEST_F(Fixture, AContainerDeletedWithAreasWaitingLeavesNoneBehind) {
+    auto* box = new PictureBox(&win, "Box");
+    box->Move(1200, 1200, 2400, 2400);
+    DoEvents();
+    auto* line = new Line(box, "Line");  // the box's own, deleted with it
+    line->setEnds(120, 120, 1200, 600);
+    Shape mark(&win, "Mark");
+    mark.Move(4800, 600, 240, 240);
+    line->setEnds(240, 120, 1200, 900);
+    box->ZOrder();
+    delete box;
+    mark.Move(4900, 700, 240, 240);
+    DoEvents();
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(win.widget()->winId()).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              win.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(FileListTest, ListsMatchingFilesSortedByName) {
     QTemporaryDir dir;
     for (const char* n : {"b.txt", "A.txt", "c.hvs", "d.txt"}) {
