@@ -1,4 +1,5 @@
 // Display patterns ("0.0000E+00", "0.00", "0,000") and date patterns, rounded on the exact value.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -102,6 +103,22 @@ void Put(FixedText& out, char c) { out.chars[out.size++] = c; }
 
 }  // namespace
 
+// Whether a, shown as d.dddd times 10^exp10, may lie exactly halfway between two such texts: a cheap look
+// in double arithmetic rules out all but values within a hair of a half (the exact look decides those).
+bool MayBeHalf(double a, int exp10) {
+    static const auto tens = [] {
+        std::array<double, 601> t{};
+        for (int i = 0; i < 601; ++i) t[static_cast<std::size_t>(i)] = std::pow(10.0, i - 300);
+        return t;
+    }();
+    const int scale = 4 - exp10;  // a times 10^scale has the four decimals before the point
+    if (scale < -300 || scale > 300) return true;
+    const double units = a * tens[static_cast<std::size_t>(scale + 300)];
+    if (!std::isfinite(units)) return true;
+    const double fromHalf = std::fabs(units - std::floor(units) - 0.5);
+    return fromHalf < 1e-6;
+}
+
 bool FormatSci(double v, FixedText& out) {
     if (!std::isfinite(v)) return false;
     const double a = std::fabs(v);
@@ -109,7 +126,9 @@ bool FormatSci(double v, FixedText& out) {
     const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 4);  // d.dddde+XX
     char m[6] = {buf[0], '.', buf[2], buf[3], buf[4], buf[5]};
     const char* e = buf + 7;
-    if (a != 0 && ExactHalf(a, std::chars_format::scientific, 4)) {
+    int shownExp = 0;
+    std::from_chars(e + (*e == '+' ? 1 : 0), r.ptr, shownExp);
+    if (a != 0 && MayBeHalf(a, shownExp) && ExactHalf(a, std::chars_format::scientific, 4)) {
         // The tie was rounded to even: take the digits below it and round them up instead.
         const auto r5 = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 5);
         for (int i = 0; i < 6; ++i) m[i] = buf[i];

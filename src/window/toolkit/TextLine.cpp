@@ -42,6 +42,7 @@ void LayOut(QTextLayout& layout, const QString& text, const QFont& font) {
 struct NumberGlyphs {
     static constexpr int Count = static_cast<int>(NumberChars.size());
     QFont font;
+    std::vector<QFont> seen;  // copies of the fonts it was found for
     bool plain = false;
     QRawFont raw;
     quint32 index[Count] = {};
@@ -56,8 +57,17 @@ namespace {
 
 const NumberGlyphs& GlyphsFor(const QFont& font) {
     static std::vector<std::unique_ptr<NumberGlyphs>> known;
+    // Asked for on every pass by every read-out: a font met before is recognised by its shared data; comparing
+    // fonts property by property is for a font's first time.
     for (const auto& g : known)
-        if (g->font == font) return *g;
+        for (const QFont& seen : g->seen)
+            if (font.isCopyOf(seen)) return *g;
+    for (const auto& g : known) {
+        if (g->font == font) {
+            if (g->seen.size() < 64) g->seen.push_back(font);
+            return *g;
+        }
+    }
     auto g = std::make_unique<NumberGlyphs>();
     g->font = font;
     g->plain = true;
@@ -109,6 +119,7 @@ const NumberGlyphs& GlyphsFor(const QFont& font) {
                 for (int b = 0; b < NumberGlyphs::Count; ++b) g->plain = g->plain && seen[a][b];
         }
     }
+    g->seen.push_back(font);
     known.push_back(std::move(g));
     return *known.back();
 }
