@@ -162,7 +162,7 @@ bool IsNumberText(std::string_view text) {
 }
 
 void TextLine::prepare(const QString& text, const QFont& font) {
-    if (valid_ && text == text_ && font == font_) return;
+    if (valid_ && text == text_ && (font.isCopyOf(font_) || font == font_)) return;
     text_ = QString(text.constData(), text.size());
     font_ = font;
     valid_ = true;
