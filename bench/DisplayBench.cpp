@@ -96,5 +96,40 @@ void BM_PassDisplayBound(benchmark::State& state) {
 }
 BENCHMARK(BM_PassDisplayBound)->Unit(benchmark::kMillisecond);
 
+// The run loop's own pass, timed from one event pump to the next: the benchmark counts a pass each time the
+// loop pumps, and clicks Pause once it has enough.
+class CountingHost : public PausingHost {
+public:
+    benchmark::State* state = nullptr;
+    bool timed = false;  // the benchmark has its passes
+    void DoEvents() override {
+        tk::DoEvents();
+        ++passes;
+        if (!timed && !state->KeepRunning()) {
+            timed = true;
+            Start_Click();
+        }
+    }
+};
+
+// One whole pass at the default settings (3000 steps of 1 s per update) with every panel open, vectors and
+// trails on: the integration, the refresh and the pump's repaint.
+void BM_PassDefault(benchmark::State& state) {
+    auto form = StartedProgram();
+    CountingHost counting;
+    counting.state = &state;
+    Host* const windowHost = &CurrentHost();
+    SetHost(&counting);
+    Start_Click();  // returns when the benchmark has timed its passes
+    if (!counting.timed) {
+        state.SkipWithError("the run ended before the benchmark had its passes");
+        while (state.KeepRunning()) {
+        }
+    }
+    SetHost(windowHost);
+    state.SetLabel("one pass of 3000 steps, pump included");
+}
+BENCHMARK(BM_PassDefault)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace halvex

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "core/ParameterBoxes.h"
 #include "display/Display.h"
@@ -20,26 +21,43 @@ constexpr double SecondsPerYear = 31557600;  // 365.25 days of 86400 s
 
 // The text last made for one read-out and the value it was made from. This runs once per pass of the
 // run loop, and most values (masses, radii, G, the Sun) stay the same from pass to pass, so a value
-// is formatted again only when its bits change.
+// is formatted again only when its bits change. Texts are made in place: a pass allocates nothing.
 struct Shown {
     std::uint64_t bits = 0;
     bool valid = false;
-    QString text;
+    tk::FixedText text;
+    QString longText;  // a "0.00" text too long to make in place (beyond 1E+15)
+    bool isLong = false;
 };
 
-template <QString (*Format)(double)>
-const QString& Text(Shown& shown, double v) {
+template <bool (*Format)(double, tk::FixedText&)>
+Shown& Text(Shown& shown, double v) {
     const auto bits = std::bit_cast<std::uint64_t>(v);
-    if (!shown.valid || shown.bits != bits) {
-        // A value that overflowed says so in its own read-out; the rest of the refresh goes on.
-        shown.text = std::isfinite(v) ? Format(v) : QStringLiteral("Overflow");
-        shown.bits = bits;
-        shown.valid = true;
+    if (shown.valid && shown.bits == bits) return shown;
+    shown.bits = bits;
+    shown.valid = true;
+    shown.isLong = false;
+    if (Format(v, shown.text)) return shown;
+    if (std::isfinite(v)) {  // only "0.00" can be too long to make in place
+        shown.longText = tk::Format2(v);
+        shown.isLong = true;
+        return shown;
     }
-    return shown.text;
+    // A value that overflowed says so in its own read-out; the rest of the refresh goes on.
+    constexpr std::string_view overflow = "Overflow";
+    overflow.copy(shown.text.chars, overflow.size());
+    shown.text.size = overflow.size();
+    return shown;
 }
 
-const QString& Sci(Shown& shown, double v) { return Text<tk::FormatSci>(shown, v); }
+void Put(tk::Label& label, const Shown& shown) {
+    if (shown.isLong)
+        label.setCaption(shown.longText);
+    else
+        label.setCaptionLatin1(shown.text.view());
+}
+
+std::string_view Sci(Shown& shown, double v) { return Text<tk::FormatSci>(shown, v).text.view(); }
 
 // Every read-out's last text, one slot each.
 // clang-format off
@@ -51,7 +69,7 @@ enum Slot {
 Shown boxShown[24];
 Shown labelShown[SlotCount];
 
-void Show(tk::Label& label, Slot slot, double v) { label.setCaption(Sci(labelShown[slot], v)); }
+void Show(tk::Label& label, Slot slot, double v) { label.setCaptionLatin1(Sci(labelShown[slot], v)); }
 
 double Speed(double vx, double vy) { return std::sqrt(vx * vx + vy * vy); }
 
@@ -67,9 +85,9 @@ void Potential(double& pe, double massA, double massB, double dist, double radiu
 
 void ElapsedTime(const Form& f) {
     const double t = static_cast<double>(S.TimeStep) * static_cast<double>(S.StepCount);
-    f.ElapsedSeconds->setCaption(Text<tk::ScreenNumber>(labelShown[Seconds], t));
-    f.ElapsedDays->setCaption(Text<tk::Format2>(labelShown[Days], t / SecondsPerDay));
-    f.ElapsedYears->setCaption(Text<tk::Format2>(labelShown[Years], t / SecondsPerYear));
+    Put(*f.ElapsedSeconds, Text<tk::ScreenNumber>(labelShown[Seconds], t));
+    Put(*f.ElapsedDays, Text<tk::Format2>(labelShown[Days], t / SecondsPerDay));
+    Put(*f.ElapsedYears, Text<tk::Format2>(labelShown[Years], t / SecondsPerYear));
 }
 
 // Writes every box but the one EditingParam names, when that box is still being typed in: it has the focus
@@ -93,7 +111,7 @@ int ParameterBoxes(const Form& f) {
                 leave = k != handedOn && !(ParameterBoxTable[k].moving && S.Running);
             }
         }
-        if (!leave) box.setText(Sci(boxShown[k], S.*ParameterBoxTable[k].value));
+        if (!leave) box.setTextLatin1(Sci(boxShown[k], S.*ParameterBoxTable[k].value));
     }
     handedOn = typing;
     return typing;

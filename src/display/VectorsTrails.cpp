@@ -24,10 +24,7 @@ bool PlaceLine(tk::Line& line, float x1, float y1, double dx, double dy) {
     float x2 = 0, y2 = 0;
     if (!ToSingle(static_cast<double>(x1) + dx, x2) || !ToSingle(static_cast<double>(y1) + dy, y2)) return false;
     try {
-        line.setX1(x1);
-        line.setY1(y1);
-        line.setX2(x2);
-        line.setY2(y2);
+        line.setEnds(x1, y1, x2, y2);
     } catch (const tk::Failure&) {
         return false;
     }

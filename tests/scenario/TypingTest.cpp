@@ -131,6 +131,10 @@ class TypingDuringARun : public Typing, public ::testing::WithParamInterface<Typ
 TEST_P(TypingDuringARun, EveryReleaseAppliesTheNumberTypedSoFar) {
     const TypedCase& c = GetParam();
     double SimState::*const variable = c.box == 18 ? &SimState::G : &SimState::MoonX;
+    // Light bodies: the numbers a half-typed G passes through (6, 6.6, ...) would otherwise fling the Moon
+    // into the Earth within a few passes, and the collision would end the run whenever the passes are fast.
+    S.MassEarth = 5.972, S.MassMoon = 7.342E-2;
+    ComputeForces();
     const QString keys = QString::fromLatin1(c.keys);
 
     std::vector<double> applied;

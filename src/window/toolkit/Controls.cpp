@@ -106,8 +106,7 @@ void Control::geometryChanged(float ol, float ot, float ow, float oh) {
         placeWidget();
         return;
     }
-    requestRepaint(ol, ot, ow, oh);
-    requestRepaint(left_, top_, width_, height_);
+    requestMoveRepaint(QRectF(ol, ot, ow, oh), QRectF(left_, top_, width_, height_));
 }
 
 void Control::visibilityChanged() {
@@ -119,13 +118,11 @@ void Control::visibilityChanged() {
     // A surface hidden while pressed keeps its widget (painting nothing) so that the release still arrives.
     if (auto* s = dynamic_cast<Surface*>(w)) {
         if (!visible_ && s->isPressed()) {
-            s->ghost = true;
-            s->update();
+            s->setGhost(true);
             return;
         }
-        if (visible_ && s->ghost) {
-            s->ghost = false;
-            s->update();
+        if (visible_ && s->ghost()) {
+            s->setGhost(false);
             return;
         }
     }
@@ -149,13 +146,36 @@ void Control::placeWidget() const {
 
 void Control::styleChanged() { requestRepaint(left_, top_, width_, height_); }
 
+namespace {
+
+// The pixels of a twips area, with a margin for smoothing and pens, within the surface.
+QRect RepaintArea(const Surface& s, const QRectF& twips) {
+    const QRectF r = Surface::toPx(twips.left(), twips.top(), twips.width(), twips.height()).adjusted(-3, -3, 3, 3);
+    return r.intersected(QRectF(s.rect())).toAlignedRect();
+}
+
+double Area(const QRect& r) { return r.isEmpty() ? 0.0 : double(r.width()) * double(r.height()); }
+
+}  // namespace
+
 void Control::requestRepaint(float l, float t, float w, float h) {
-    if (!parent_ || !parent_->surface()) return;
+    if (!parent_ || !parent_->surface() || !parent_->surface()->isVisible()) return;
     Surface* s = parent_->surface();
-    const QRectF r = Surface::toPx(l, t, w, h).adjusted(-3, -3, 3, 3);
-    const QRectF bounded = r.intersected(QRectF(s->rect()));
-    if (bounded.isEmpty()) return;
-    s->update(bounded.toAlignedRect());
+    const QRect r = RepaintArea(*s, QRectF(l, t, w, h));
+    if (!r.isEmpty()) s->requestArea(r);
+}
+
+void Control::requestMoveRepaint(const QRectF& was, const QRectF& now) {
+    if (!parent_ || !parent_->surface() || !parent_->surface()->isVisible()) return;
+    Surface* s = parent_->surface();
+    const QRect a = RepaintArea(*s, was), b = RepaintArea(*s, now);
+    const QRect both = a | b;
+    if (Area(both) <= Area(a) + Area(b)) {
+        if (!both.isEmpty()) s->requestArea(both);
+        return;
+    }
+    if (!a.isEmpty()) s->requestArea(a);
+    if (!b.isEmpty()) s->requestArea(b);
 }
 
 // ---- Container ----
@@ -172,9 +192,7 @@ void Container::setAutoRedraw(bool on) {
 }
 
 void Container::Cls() {
-    if (!surface_ || surface_->backing.isNull()) return;
-    surface_->backing.fill(Qt::transparent);
-    surface_->update();
+    if (surface_) surface_->clearDrawing();
 }
 
 void Container::PSet(float x, float y, int paletteColour) {
@@ -182,19 +200,16 @@ void Container::PSet(float x, float y, int paletteColour) {
     if (!std::isfinite(x) || !std::isfinite(y)) throw Failure("invalid point");
     surface_->ensureBacking();
     const double px = std::floor(x / TwipsPerPixel), py = std::floor(y / TwipsPerPixel);
-    QImage& img = surface_->backing;
+    const QImage& img = surface_->backing;
     if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) return;
-    img.setPixelColor(static_cast<int>(px), static_cast<int>(py), PaletteColour(paletteColour));
-    surface_->update(static_cast<int>(px), static_cast<int>(py), 1, 1);
+    surface_->drawDot(static_cast<int>(px), static_cast<int>(py), PaletteColour(paletteColour));
 }
 
 void Container::DrawLine(float x1, float y1, float x2, float y2, QColor c) {
     if (!surface_) return;
     surface_->ensureBacking();
-    QPainter p(&surface_->backing);
-    p.setPen(c);
-    p.drawLine(QPointF(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPointF(x2 / TwipsPerPixel, y2 / TwipsPerPixel));
-    surface_->update();
+    surface_->drawLine(QPointF(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPointF(x2 / TwipsPerPixel, y2 / TwipsPerPixel),
+                       c);
 }
 
 void Container::PSet(float x, float y, QColor c) {
@@ -202,10 +217,9 @@ void Container::PSet(float x, float y, QColor c) {
     if (!std::isfinite(x) || !std::isfinite(y)) throw Failure("invalid point");
     surface_->ensureBacking();
     const double px = std::floor(x / TwipsPerPixel), py = std::floor(y / TwipsPerPixel);
-    QImage& img = surface_->backing;
+    const QImage& img = surface_->backing;
     if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) return;
-    img.setPixelColor(static_cast<int>(px), static_cast<int>(py), c);
-    surface_->update(static_cast<int>(px), static_cast<int>(py), 1, 1);
+    surface_->drawDot(static_cast<int>(px), static_cast<int>(py), c);
 }
 
 void Container::DrawLines(const QLineF* lines, int count, QColor c) {
@@ -220,6 +234,7 @@ void Container::DrawLines(const QLineF* lines, int count, QColor c) {
     const auto stride = static_cast<std::ptrdiff_t>(img.bytesPerLine() / 4);
     QRgb* const bits = reinterpret_cast<QRgb*>(img.bits());
     constexpr double Far = 32767;  // pixels: ends farther away than this are refused
+    int left = w, top = h, right = -1, bottom = -1;  // what was drawn
     for (int i = 0; i < count; ++i) {
         const QLineF& l = lines[i];
         const double ends[4] = {std::floor(l.x1() / TwipsPerPixel), std::floor(l.y1() / TwipsPerPixel),
@@ -231,7 +246,11 @@ void Container::DrawLines(const QLineF* lines, int count, QColor c) {
         const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
         int err = dx + dy;
         for (;;) {
-            if (x >= 0 && y >= 0 && x < w && y < h) bits[y * stride + x] = colour;
+            if (x >= 0 && y >= 0 && x < w && y < h) {
+                bits[y * stride + x] = colour;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
             if (x == x2 && y == y2) break;
             const int e2 = 2 * err;
             if (e2 >= dy) {
@@ -244,7 +263,7 @@ void Container::DrawLines(const QLineF* lines, int count, QColor c) {
             }
         }
     }
-    surface_->update();
+    if (right >= left) surface_->noteDrawn(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 QImage Container::backing() const { return surface_ ? surface_->backing : QImage(); }
@@ -300,21 +319,22 @@ void Image::setStretch(bool on) {
 
 bool Image::hitTest(float x, float y) const { return Control::hitTest(x, y); }
 
-void Image::paint(QPainter& p, const QRectF& clipPx) const {
-    if (width_ <= 0 || height_ <= 0) return;
+void Image::paint(QPainter& p, const QRegion& dirty) const {
+    if (width_ <= 0 || height_ <= 0 || !parent_ || !parent_->surface()) return;
     const QRectF target = Surface::toPx(left_, top_, width_, height_);
-    const QRectF visible = target.intersected(clipPx);
-    if (visible.isEmpty()) return;
+    // Only the part inside the surface: a magnified body can be far larger than the window. That part does
+    // not depend on what is repainted, so a partial repaint draws the very pixels of a full one.
+    const QRectF visible = target.intersected(QRectF(parent_->surface()->rect()));
+    if (visible.isEmpty() || !dirty.intersects(visible.toAlignedRect())) return;
     const QImage& picture_ = Picture();
     if (picture_.isNull()) return;
-    // Only the visible part: a magnified body can be far larger than the window.
     const double sx = picture_.width() / target.width();
     const double sy = picture_.height() / target.height();
     const QRectF source((visible.left() - target.left()) * sx, (visible.top() - target.top()) * sy,
                         visible.width() * sx, visible.height() * sy);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(visible, picture_, source);
+    PaintInBands(p, dirty, visible.toAlignedRect(), [&] { p.drawImage(visible, picture_, source); });
     p.restore();
 }
 
@@ -324,6 +344,7 @@ Shape::Shape(Container* parent, std::string name) : Control(parent, std::move(na
 
 void Shape::setShape(Kind k) {
     kind_ = k;
+    ++style_;
     requestRepaint(left_, top_, width_, height_);
 }
 
@@ -331,18 +352,57 @@ void Shape::setBorder(QColor colour, bool dotted, bool visible) {
     border_ = colour;
     dotted_ = dotted;
     borderVisible_ = visible;
+    ++style_;
     requestRepaint(left_, top_, width_, height_);
 }
 
 void Shape::setFill(bool filled, QColor colour) {
     filled_ = filled;
     fill_ = colour;
+    ++style_;
     requestRepaint(left_, top_, width_, height_);
 }
 
-void Shape::paint(QPainter& p, const QRectF& clipPx) const {
-    QRectF r = Surface::toPx(left_, top_, width_, height_);
-    if (!r.intersects(clipPx.adjusted(-2, -2, 2, 2))) return;
+namespace {
+
+// Whether a circle's outline (radius r about c, a pixel or two either side for the pen and the smoothing)
+// passes through any of the dirty rectangles: one wholly inside it or wholly outside it misses the line.
+bool RingMeets(const QRegion& dirty, QPointF c, double r) {
+    const double inner = r - 2, outer = r + 2;
+    for (const QRect& d : dirty) {
+        const double l = d.left(), t = d.top(), rr = d.left() + d.width(), b = d.top() + d.height();
+        const double fx = std::max(std::fabs(l - c.x()), std::fabs(rr - c.x()));
+        const double fy = std::max(std::fabs(t - c.y()), std::fabs(b - c.y()));
+        if (inner > 0 && fx * fx + fy * fy < inner * inner) continue;  // inside
+        const double nx = std::max({l - c.x(), 0.0, c.x() - rr}), ny = std::max({t - c.y(), 0.0, c.y() - b});
+        if (nx * nx + ny * ny > outer * outer) continue;  // outside
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels a fill of r covers: its edges rounded to whole pixels.
+QRect FillCovers(const QRectF& r) {
+    const int x1 = qRound(r.x()), y1 = qRound(r.y()), x2 = qRound(r.x() + r.width()), y2 = qRound(r.y() + r.height());
+    return QRect(x1, y1, x2 - x1, y2 - y1);
+}
+
+}  // namespace
+
+// A rectangle without a border is a plain fill, which covers whole pixels: a change within a pixel changes
+// nothing on the screen (the playback fill grows by a fifth of a twip on every pass of a run).
+void Shape::geometryChanged(float ol, float ot, float ow, float oh) {
+    if (kind_ == Rectangle && !borderVisible_ &&
+        FillCovers(Surface::toPx(ol, ot, ow, oh)) == FillCovers(Surface::toPx(left_, top_, width_, height_)))
+        return;
+    Control::geometryChanged(ol, ot, ow, oh);
+}
+
+void Shape::stroke(QPainter& p, const QRectF& r, const QPointF& offset) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, kind_ == Circle);
     if (borderVisible_) {
@@ -357,13 +417,47 @@ void Shape::paint(QPainter& p, const QRectF& clipPx) const {
     if (kind_ == Circle) {
         const double d = std::min(r.width(), r.height());
         const QRectF c(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
-        p.drawEllipse(c.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawEllipse(c.adjusted(0.5, 0.5, -0.5, -0.5).translated(offset));
     } else if (borderVisible_) {
-        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5).translated(offset));
     } else {
-        p.fillRect(r, fill_);
+        p.fillRect(r.translated(offset), fill_);
     }
     p.restore();
+}
+
+void Shape::paint(QPainter& p, const QRegion& dirty) const {
+    QRectF r = Surface::toPx(left_, top_, width_, height_);
+    const QRect box = r.toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (!dirty.intersects(box)) return;
+    const double d = std::min(r.width(), r.height());
+    const QPointF centre = r.center();
+    const bool outline = kind_ == Circle && !filled_;
+    // An outline stroked whole costs its full length, however little of it is repainted.
+    if (outline && !RingMeets(dirty, centre, d / 2)) return;
+    // An outline circle of a sensible size is stroked once into a picture of its own (on transparent, which
+    // composes to the very pixels of stroking it in place) and composed from there, only where it runs.
+    if (!outline || box.width() > 2048 || box.height() > 2048) {
+        stroke(p, r, QPointF(0, 0));
+        return;
+    }
+    if (ringBox_ != box || ringFor_ != r || ringStyle_ != style_) {
+        ring_ = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        ring_.fill(Qt::transparent);
+        QPainter q(&ring_);
+        stroke(q, r, -QPointF(box.topLeft()));
+        ringBox_ = box;
+        ringFor_ = r;
+        ringStyle_ = style_;
+    }
+    for (const QRect& dr : dirty) {
+        const QRect area = dr & box;
+        for (int y = area.top(); y <= area.bottom(); y += BandRows) {
+            const QRect band(area.left(), y, area.width(), std::min(BandRows, area.bottom() + 1 - y));
+            if (RingMeets(QRegion(band), centre, d / 2))
+                p.drawImage(band.topLeft(), ring_, band.translated(-box.topLeft()));
+        }
+    }
 }
 
 // ---- Line ----
@@ -382,6 +476,20 @@ void Line::setY1(float v) { setEnd(&Line::y1_, v, "Y1"); }
 void Line::setX2(float v) { setEnd(&Line::x2_, v, "X2"); }
 void Line::setY2(float v) { setEnd(&Line::y2_, v, "Y2"); }
 
+void Line::setEnds(float x1, float y1, float x2, float y2) {
+    requireFinite(x1, "X1");
+    requireFinite(y1, "Y1");
+    requireFinite(x2, "X2");
+    requireFinite(y2, "Y2");
+    if (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_) return;
+    const float ox1 = x1_, oy1 = y1_, ox2 = x2_, oy2 = y2_;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    changed(ox1, oy1, ox2, oy2);
+}
+
 void Line::setPen(QColor colour, int widthPx) {
     colour_ = colour;
     widthPx_ = widthPx;
@@ -392,11 +500,10 @@ void Line::changed(float ox1, float oy1, float ox2, float oy2) {
     if (!visible_) return;
     const float m = widthPx_ * TwipsPerPixel;
     auto area = [&](float a1, float b1, float a2, float b2) {
-        requestRepaint(std::min(a1, a2) - m, std::min(b1, b2) - m, std::fabs(a2 - a1) + 2 * m,
-                       std::fabs(b2 - b1) + 2 * m);
+        return QRectF(std::min(a1, a2) - m, std::min(b1, b2) - m, std::fabs(a2 - a1) + 2 * m,
+                      std::fabs(b2 - b1) + 2 * m);
     };
-    area(ox1, oy1, ox2, oy2);
-    area(x1_, y1_, x2_, y2_);
+    requestMoveRepaint(area(ox1, oy1, ox2, oy2), area(x1_, y1_, x2_, y2_));
 }
 
 void Line::visibilityChanged() {
@@ -406,16 +513,16 @@ void Line::visibilityChanged() {
     visible_ = v;
 }
 
-void Line::paint(QPainter& p, const QRectF& clipPx) const {
+void Line::paint(QPainter& p, const QRegion& dirty) const {
     const QPointF a(x1_ / TwipsPerPixel, y1_ / TwipsPerPixel), b(x2_ / TwipsPerPixel, y2_ / TwipsPerPixel);
     const QRectF box = QRectF(a, b).normalized().adjusted(-widthPx_, -widthPx_, widthPx_, widthPx_);
-    if (!box.intersects(clipPx)) return;
+    if (!dirty.intersects(box.toAlignedRect())) return;
     p.save();
     QPen pen(colour_);
     pen.setWidth(widthPx_);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
-    p.drawLine(a, b);
+    PaintInBands(p, dirty, box.toAlignedRect(), [&] { p.drawLine(a, b); });
     p.restore();
 }
 

@@ -14,10 +14,12 @@
 #include <QImage>
 #include <QMargins>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "window/toolkit/Failure.h"
@@ -90,15 +92,18 @@ public:
 
     // Light controls: whether a press at this point (twips, container coordinates) hits it.
     virtual bool hitTest(float x, float y) const;
-    // Light controls: paint onto the container's surface (painter in pixels).
-    virtual void paint(class QPainter& p, const class QRectF& clipPx) const {}
+    // Light controls: paint onto the container's surface (painter in pixels, clipped to the dirty region).
+    virtual void paint(class QPainter& p, const class QRegion& dirty) const {}
 
 protected:
     virtual void geometryChanged(float oldL, float oldT, float oldW, float oldH);
     virtual void visibilityChanged();
     virtual void styleChanged();
     void requestRepaint(float l, float t, float w, float h);  // light controls: repaint an area of the container
-    void placeWidget() const;                                 // heavy controls: geometry and visibility to Qt
+    // Light controls: repaint where something was and where it is now, as one area when they overlap enough
+    // that one area is no larger than the two.
+    void requestMoveRepaint(const QRectF& was, const QRectF& now);
+    void placeWidget() const;  // heavy controls: geometry and visibility to Qt
 
     Container* parent_;
     std::string name_;
@@ -148,6 +153,9 @@ public:
     ~Label() override;
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);  // skips the widget update when unchanged
+    // The same for a Latin-1 text, written into the caption's own storage: a read-out rewritten on every
+    // pass neither allocates nor repaints when its text stays.
+    void setCaptionLatin1(std::string_view text);
     void setAlignment(Align a);
     void setBorder(bool single);
     void setWordWrap(bool on);  // wrap at blanks; what the height cannot hold is cut
@@ -165,7 +173,9 @@ public:
     TextBox(Container* parent, std::string name);
     ~TextBox() override;
     QString Text() const;
-    void setText(const QString& t);  // raises nothing
+    void setText(const QString& t);          // raises nothing
+    void setTextLatin1(std::string_view t);  // the same, comparing without a copy
+    // A box that is not on the screen (hidden, or in a hidden panel) takes its text when it is shown again.
     // The user changed the text since the program last wrote it (or cleared the flag), and has not ended
     // the edit with Enter.
     bool Edited() const { return edited_; }
@@ -331,7 +341,7 @@ public:
     void setStretch(bool on);
     bool Stretch() const { return stretch_; }
     bool hitTest(float x, float y) const override;
-    void paint(QPainter& p, const QRectF& clipPx) const override;  // only the visible part is drawn
+    void paint(QPainter& p, const QRegion& dirty) const override;  // only the visible part is drawn
 
 private:
     void takeNaturalSize();
@@ -350,13 +360,21 @@ public:
     void setBorder(QColor colour, bool dotted, bool visible = true);
     void setFill(bool filled, QColor colour);
     bool hitTest(float, float) const override { return false; }
-    void paint(QPainter& p, const QRectF& clipPx) const override;
+    void paint(QPainter& p, const QRegion& dirty) const override;
 
 private:
+    void geometryChanged(float oldL, float oldT, float oldW, float oldH) override;
+    void stroke(QPainter& p, const QRectF& r, const QPointF& offset) const;
     Kind kind_ = Rectangle;
     QColor border_ = QColor(0, 0, 0);
     bool dotted_ = false, borderVisible_ = true, filled_ = false;
     QColor fill_ = QColor(0, 0, 0);
+    int style_ = 0;  // counts changes of the look
+    // An outline circle stroked once: the picture, where it stands and for which place and look.
+    mutable QImage ring_;
+    mutable QRect ringBox_;
+    mutable QRectF ringFor_;
+    mutable int ringStyle_ = -1;
 };
 
 // Light: a line between two points (twips, container coordinates).
@@ -371,9 +389,10 @@ public:
     void setY1(float v);
     void setX2(float v);
     void setY2(float v);
+    void setEnds(float x1, float y1, float x2, float y2);  // all four, one repaint; any non-finite: Failure, no change
     void setPen(QColor colour, int widthPx);
     bool hitTest(float, float) const override { return false; }
-    void paint(QPainter& p, const QRectF& clipPx) const override;
+    void paint(QPainter& p, const QRegion& dirty) const override;
 
 private:
     void setEnd(float Line::*end, float v, const char* what);

@@ -1,7 +1,6 @@
 // Text to number, number to 16-bit integer, and the plain number texts of files and screen.
 #include "window/toolkit/Convert.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -158,13 +157,18 @@ std::string NumberText(double v) {
     return std::string(buf, NumberText(v, buf));
 }
 
-QString ScreenNumber(double v) {
-    if (!std::isfinite(v)) throw Failure("Overflow");
+bool ScreenNumber(double v, FixedText& out) {
+    if (!std::isfinite(v)) return false;
     if (v == 0.0) v = 0.0;  // no "-0" on screen
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    char text[NumberTextSize];
-    return QString::fromLatin1(text, Plain(buf, r.ptr, text) - text);
+    out.size = static_cast<std::size_t>(Plain(buf, r.ptr, out.chars) - out.chars);
+    return true;
+}
+QString ScreenNumber(double v) {
+    FixedText t;
+    if (!ScreenNumber(v, t)) throw Failure("Overflow");
+    return QString::fromLatin1(t.chars, static_cast<qsizetype>(t.size));
 }
 
 }  // namespace tk

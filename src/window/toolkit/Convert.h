@@ -41,8 +41,22 @@ QString FormatSci(double v);        // "0.0000E+00": "3.8440E+08", "-1.0833E+03"
 QString Format2(double v);          // "0.00": "1.00", "0.13" for 0.125
 QString FormatThousands(double v);  // "0,000": whole number, "," between thousands, at least four digits
 // The scientific pattern with `decimals` digits after the point and the exponent letter `e`, its sign and at
-// least two digits: (v, 6, 'e') is "0.000000e+00" ("1.000000e+50"), (v, 4, 'E') is FormatSci.
+// least two digits: (v, 6, 'e') is "0.000000e+00" ("1.000000e+50"), (v, 4, 'E') is what FormatSci gives.
 QString FormatScientific(double v, int decimals, char e);
+
+// Short texts held in place, for what a run rewrites on every pass: formatting into one allocates nothing.
+struct FixedText {
+    static constexpr std::size_t Capacity = 40;
+    char chars[Capacity] = {};
+    std::size_t size = 0;
+    std::string_view view() const { return {chars, size}; }
+};
+
+// The display patterns and the screen number above, written into a FixedText. False, with the text left as it
+// was, for a value that is not finite, and for a "0.00" text longer than a FixedText holds (Format2 gives it).
+bool FormatSci(double v, FixedText& out);
+bool Format2(double v, FixedText& out);
+bool ScreenNumber(double v, FixedText& out);
 
 // Dates for file names. Pattern letters: "dd" day, "yy"/"yyyy" year, "hh" hour (24-hour clock), "ss"
 // second, "mm" month, or minute when it follows "hh" or precedes "ss"; all else is copied.

@@ -1,4 +1,5 @@
 // Display patterns ("0.0000E+00", "0.00", "0,000") and date patterns, rounded on the exact value.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -63,6 +64,7 @@ QString Signed(bool negative, const std::string& digits, std::string body) {
 
 }  // namespace
 
+// Other precisions and exponent letters, for the graph's labels: from the exact expansion, once a plot.
 QString FormatScientific(double v, int decimals, char e) {
     const Exact x = Expand(v);
     const std::size_t digits = static_cast<std::size_t>(decimals) + 1;
@@ -80,9 +82,134 @@ QString FormatScientific(double v, int decimals, char e) {
     return Signed(x.negative, m, body);
 }
 
-QString FormatSci(double v) { return FormatScientific(v, 4, 'E'); }
+namespace {
+
+// Whether a (positive, finite) lies exactly halfway between two texts of `precision` digits in to_chars'
+// format: the next digit is 5 and the exact expansion ends there. to_chars rounds such a tie to even; the
+// display rounds it away from zero. The exact expansion is looked at only when the next 20 digits are zeros.
+bool ExactHalf(double a, std::chars_format format, int precision) {
+    auto digitsAfter = [&](char* first, char* last, int more) {
+        const auto r = std::to_chars(first, last, a, format, precision + more);
+        std::string_view s(first, static_cast<std::size_t>(r.ptr - first));
+        if (format == std::chars_format::scientific) s = s.substr(0, s.find('e'));
+        return s.substr(s.size() - static_cast<std::size_t>(more));
+    };
+    char near[64];
+    const std::string_view next = digitsAfter(near, near + sizeof near, 21);
+    if (next[0] != '5' || next.find_first_not_of('0', 1) != std::string_view::npos) return false;
+    // A double's exact expansion has at most 767 significant digits (1074 after the point).
+    char exact[1200];
+    const std::string_view all = digitsAfter(exact, exact + sizeof exact, 1080);
+    return all[0] == '5' && all.find_first_not_of('0', 1) == std::string_view::npos;
+}
+
+// Adds one unit in the last place of the digits in text (other characters are skipped); false when the
+// carry ran off the front (every digit was 9 and is now 0).
+bool RoundUp(char* text, std::size_t n) {
+    for (std::size_t i = n; i-- > 0;) {
+        if (text[i] < '0' || text[i] > '9') continue;
+        if (text[i] != '9') {
+            ++text[i];
+            return true;
+        }
+        text[i] = '0';
+    }
+    return false;
+}
+
+void Put(FixedText& out, char c) { out.chars[out.size++] = c; }
+
+}  // namespace
+
+// Whether a, shown as d.dddd times 10^exp10, may lie exactly halfway between two such texts: a cheap look
+// in double arithmetic rules out all but values within a hair of a half (the exact look decides those).
+bool MayBeHalf(double a, int exp10) {
+    static const auto tens = [] {
+        std::array<double, 601> t{};
+        for (int i = 0; i < 601; ++i) t[static_cast<std::size_t>(i)] = std::pow(10.0, i - 300);
+        return t;
+    }();
+    const int scale = 4 - exp10;  // a times 10^scale has the four decimals before the point
+    if (scale < -300 || scale > 300) return true;
+    const double units = a * tens[static_cast<std::size_t>(scale + 300)];
+    if (!std::isfinite(units)) return true;
+    const double fromHalf = std::fabs(units - std::floor(units) - 0.5);
+    return fromHalf < 1e-6;
+}
+
+bool FormatSci(double v, FixedText& out) {
+    if (!std::isfinite(v)) return false;
+    const double a = std::fabs(v);
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 4);  // d.dddde+XX
+    char m[6] = {buf[0], '.', buf[2], buf[3], buf[4], buf[5]};
+    const char* e = buf + 7;
+    int shownExp = 0;
+    std::from_chars(e + (*e == '+' ? 1 : 0), r.ptr, shownExp);
+    if (a != 0 && MayBeHalf(a, shownExp) && ExactHalf(a, std::chars_format::scientific, 4)) {
+        // The tie was rounded to even: take the digits below it and round them up instead.
+        const auto r5 = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 5);
+        for (int i = 0; i < 6; ++i) m[i] = buf[i];
+        e = buf + 8;
+        int exp10 = 0;
+        std::from_chars(e + (*e == '+' ? 1 : 0), r5.ptr, exp10);
+        if (!RoundUp(m, 6)) {  // 9.9999|5 becomes 10.0000: one more power of ten
+            m[0] = '1';
+            ++exp10;
+        }
+        char ebuf[8];
+        const auto re = std::to_chars(ebuf, ebuf + sizeof ebuf, std::abs(exp10));
+        out.size = 0;
+        if (std::signbit(v)) Put(out, '-');
+        for (char c : m) Put(out, c);
+        Put(out, 'E');
+        Put(out, exp10 < 0 ? '-' : '+');
+        if (re.ptr - ebuf < 2) Put(out, '0');
+        for (const char* c = ebuf; c != re.ptr; ++c) Put(out, *c);
+        return true;
+    }
+    out.size = 0;
+    // A value that rounds to zero carries no sign.
+    if (std::signbit(v) && a != 0) Put(out, '-');
+    for (char c : m) Put(out, c);
+    Put(out, 'E');
+    for (const char* c = e; c != r.ptr; ++c) Put(out, *c);  // sign and at least two digits, as wanted
+    return true;
+}
+
+QString FormatSci(double v) {
+    FixedText t;
+    if (!FormatSci(v, t)) throw Failure("Overflow");
+    return QString::fromLatin1(t.chars, static_cast<qsizetype>(t.size));
+}
+
+bool Format2(double v, FixedText& out) {
+    if (!std::isfinite(v)) return false;
+    const double a = std::fabs(v);
+    char buf[FixedText::Capacity];
+    // Two decimals of any double below this fit; longer texts are left to the exact expansion.
+    if (!(a < 1e15)) return false;
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 2);
+    std::size_t n = static_cast<std::size_t>(r.ptr - buf);
+    bool carried = false;
+    if (ExactHalf(a, std::chars_format::fixed, 2)) {
+        // The tie was rounded to even: take the digits below it and round them up instead.
+        r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 3);
+        n = static_cast<std::size_t>(r.ptr - buf) - 1;
+        carried = !RoundUp(buf, n);
+    }
+    bool zero = !carried;
+    for (std::size_t i = 0; i < n && zero; ++i) zero = buf[i] == '0' || buf[i] == '.';
+    out.size = 0;
+    if (std::signbit(v) && !zero) Put(out, '-');
+    if (carried) Put(out, '1');
+    for (std::size_t i = 0; i < n; ++i) Put(out, buf[i]);
+    return true;
+}
 
 QString Format2(double v) {
+    FixedText t;
+    if (Format2(v, t)) return QString::fromLatin1(t.chars, static_cast<qsizetype>(t.size));
     const Exact x = Expand(v);
     std::string hundredths = RoundAt(x, -2);
     if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace tk {
 
@@ -15,6 +19,16 @@ int ShiftState(Qt::KeyboardModifiers m);
 
 struct Font;
 QFont toQFont(const Font& f);  // pixel size = points * 5 / 3
+// The one-pixel outline just inside r, as a one-pixel pen would draw it, at the cost of four fills.
+void FillOutline(QPainter& p, const QRect& r, const QColor& c);
+
+// Qt's raster engine hands any blend of more than about a hundred rows to worker threads and waits for them:
+// at the sizes a pass repaints that costs far more than the blend. Tall areas are painted in bands instead:
+// paint runs once per band of area within the dirty region, with the painter clipped to that band (once,
+// unclipped, for an area no taller than a band).
+constexpr int BandRows = 32;
+template <class Paint>
+void PaintInBands(QPainter& p, const QRegion& dirty, const QRect& area, Paint paint);
 
 class Surface : public QWidget {
 public:
@@ -28,15 +42,34 @@ public:
     QImage backing;
     bool hasBacking = false;  // the window and picture boxes keep persistent drawing
     void ensureBacking();
+    // Persistent drawing goes through these, which note where anything was drawn: a repaint composes the
+    // persistent image only there (trails are a few dots on an otherwise empty window).
+    void clearDrawing();
+    void drawDot(int x, int y, const QColor& c);  // pixels, within the image
+    void drawLine(const QPointF& a, const QPointF& b, const QColor& c);
+    // Pixels set straight into the persistent image: noted as drawn, and repainted.
+    void noteDrawn(const QRect& r);
 
     // Extra look of frames and picture boxes
     QImage picture;
-    QString caption;  // frame title
     bool frameBorder = false;
     bool sunkenBorder = false;
+    void setCaption(const QString& c);  // frame title
 
     // Hidden while pressed: paint nothing, keep the mouse until the release, then really hide.
-    bool ghost = false;
+    bool ghost() const { return ghost_; }
+    void setGhost(bool on);
+
+    // Qt repaints what lies under a widget only when the widget does not cover it itself: a surface that
+    // fills its background says so, so that changes beneath it (the scene under a panel) cost nothing.
+    void syncOpaque();
+
+    // Areas to repaint, gathered while a refresh moves things and handed to Qt just before the window
+    // repaints: a picture, its three vectors and its trail dot ask for a dozen overlapping areas, which go
+    // to Qt as a few (two areas become one only where that one is no larger than the two together).
+    void requestArea(const QRect& r);
+    static void flushAreas();  // every surface's gathered areas to Qt (the window calls it before repainting)
+    ~Surface() override;
 
     // Pixel area of twips rectangle (container coordinates).
     static QRectF toPx(float l, float t, float w, float h);
@@ -51,15 +84,53 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void paintFrame(QPainter& p, const QRegion& dirty);
+    void measureCaption();
     Control* lightAt(float x, float y) const;
     void deliver(Control* target, int kind, QMouseEvent* e);
+
+    static constexpr int MaxAreas = 32;
+    QRect areas_[MaxAreas];
+    int areaCount_ = 0;
+    Surface* nextWithAreas_ = nullptr;  // the surfaces with areas gathered, linked through here
+    bool listed_ = false;
+    void handOverAreas();
+
+    // Which tiles of the persistent image hold anything drawn since it was last cleared.
+    static constexpr int Tile = 32;
+    std::vector<unsigned char> drawn_;
+    int tilesWide_ = 0, tilesHigh_ = 0;
+    void markDrawn(const QRect& r);
+    bool drawnAt(int tx, int ty) const { return drawn_[static_cast<std::size_t>(ty * tilesWide_ + tx)] != 0; }
+    void composeDrawing(QPainter& p, const QRegion& dirty) const;
 
     Container* owner_;
     Control* captured_ = nullptr;  // light child or the owner itself while a button is held
     bool pressed_ = false;
     bool cancelled_ = false;  // a press was cancelled and its button may still be held
+    bool ghost_ = false;
+    QString caption_;
+    QRect captionBox_;   // where the title is drawn, measured when the title or the font changes
+    int titleHalf_ = 0;  // half the font's height: the border runs through the middle of the title
 };
+
+template <class Paint>
+void PaintInBands(QPainter& p, const QRegion& dirty, const QRect& area, Paint paint) {
+    // Short enough as it is: once, within the dirty region the painter is already clipped to.
+    if (area.height() <= BandRows) {
+        if (dirty.intersects(area)) paint();
+        return;
+    }
+    for (const QRect& d : dirty) {
+        const QRect r = d & area;
+        for (int y = r.top(); y <= r.bottom(); y += BandRows) {
+            p.setClipRect(QRect(r.left(), y, r.width(), std::min(BandRows, r.bottom() + 1 - y)));
+            paint();
+        }
+    }
+}
 
 }  // namespace tk

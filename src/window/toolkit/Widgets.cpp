@@ -12,10 +12,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <cmath>
 
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Surface.h"
+#include "window/toolkit/TextLine.h"
 
 namespace tk {
 
@@ -31,6 +34,15 @@ namespace {
 
 QWidget* hostOf(Container* parent) { return parent ? parent->host() : nullptr; }
 
+QLatin1String Latin1(std::string_view t) { return QLatin1String(t.data(), static_cast<qsizetype>(t.size())); }
+
+// Rewrites s with a Latin-1 text in its own storage: no allocation once it has room and is not shared.
+void AssignLatin1(QString& s, std::string_view t) {
+    s.resize(static_cast<qsizetype>(t.size()));
+    QChar* out = s.data();
+    for (char c : t) *out++ = QLatin1Char(c);
+}
+
 // Colours and font for a widget whose text and background follow the model.
 void applyLook(QWidget* w, const Control& c) {
     QPalette pal = w->palette();
@@ -40,6 +52,13 @@ void applyLook(QWidget* w, const Control& c) {
     w->setPalette(pal);
     w->setAutoFillBackground(!c.Transparent());
     w->setFont(toQFont(c.font()));
+}
+
+// Labels and boxes fill their own background when they paint: Qt need not fill it first, nor paint what
+// lies beneath them.
+void paintsOwnBackground(QWidget* w, const Control& c) {
+    w->setAutoFillBackground(false);
+    w->setAttribute(Qt::WA_OpaquePaintEvent, !c.Transparent() && c.BackColor().alpha() == 255);
 }
 
 void setup(QWidget* w, Control& c) {
@@ -62,7 +81,6 @@ Qt::Alignment toQt(Align a) {
 class LabelWidget : public QWidget {
 public:
     LabelWidget(Label* model, QWidget* parent) : QWidget(parent), model_(model) {}
-    QString text;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool border = false;
     bool wrap = false;
@@ -73,14 +91,18 @@ protected:
         if (!model_->Transparent()) p.fillRect(rect(), model_->BackColor());
         QRect r = rect();
         if (border) {
-            p.setPen(QColor(128, 128, 128));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            FillOutline(p, r, QColor(128, 128, 128));
             r.adjust(2, 1, -2, -1);
         }
         p.setPen(isEnabled() ? model_->ForeColor() : QColor(128, 128, 128));
         p.setFont(font());
         p.setClipRect(r);
-        p.drawText(r, static_cast<int>(align) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+        // A number read-out is drawn from a layout kept until its text changes.
+        const QString& caption = model_->Caption();
+        if (!wrap && IsNumberText(caption))
+            line_.drawAligned(p, r, align, caption);
+        else
+            p.drawText(r, static_cast<int>(align) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), caption);
     }
     void mousePressEvent(QMouseEvent* e) override {
         e->accept();
@@ -99,6 +121,7 @@ protected:
 
 private:
     Label* model_;
+    TextLine line_;
 };
 
 // A plain style and a one-pixel outline of our own: the boxes are rewritten on every refresh of a run,
@@ -108,8 +131,31 @@ QStyle* plainStyle() {
     return style;
 }
 
+// A box keeps a text the program wrote to it without handing it to the line edit until the user comes to edit
+// it: a line edit lays out every text it is given, and measures and lays it out again at every repaint, which
+// a run pays for a dozen boxes on every pass. Such a waiting number is painted here, from a layout kept until
+// it changes, exactly as the unfocused line edit would paint it; focus, keys and clicks hand it over.
 class LineEditWidget : public QLineEdit {
 public:
+    QString pending;  // the program's text, not yet the line edit's
+    bool hasPending = false;
+    // Whether the box would be on the screen with its window: not hidden itself nor in a hidden panel.
+    bool onScreen() const { return isVisibleTo(window()); }
+    // A text waits unless the user is editing, and only where it is not seen at all or is a number that can be
+    // painted here: one that fits the box, so that the line edit would not scroll it.
+    template <class Text>
+    bool mayWait(const Text& t) const {
+        if (hasFocus()) return false;
+        if (!onScreen()) return true;
+        const qreal width = NumberWidth(t, font());
+        return width >= 0 && qRound(width) + 1 <= textLine().width();
+    }
+    void takePending() {
+        if (!hasPending) return;
+        hasPending = false;
+        if (text() != pending) setText(pending);
+        update();
+    }
     LineEditWidget(TextBox* model, QWidget* parent) : QLineEdit(parent), model_(model) {
         if (QStyle* s = plainStyle()) setStyle(s);
         setFrame(false);
@@ -118,11 +164,35 @@ public:
     bool InKey() const { return inKey_; }
 
 protected:
+    void resizeEvent(QResizeEvent* e) override {
+        forgetTextLine();
+        QLineEdit::resizeEvent(e);
+    }
+    void changeEvent(QEvent* e) override {
+        forgetTextLine();  // font, style, layout direction
+        QLineEdit::changeEvent(e);
+    }
+    void showEvent(QShowEvent* e) override {
+        if (hasPending && !IsNumberText(pending)) takePending();
+        QLineEdit::showEvent(e);
+    }
+    // Whatever reaches the box's own editing sees the text it was given.
+    bool event(QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::FocusIn:
+            case QEvent::MouseButtonPress:
+            case QEvent::InputMethod: takePending(); break;
+            default: break;
+        }
+        return QLineEdit::event(e);
+    }
     void paintEvent(QPaintEvent* e) override {
+        if (hasPending && !hasFocus() && paintWaiting()) return;
+        takePending();
         QLineEdit::paintEvent(e);
         QPainter p(this);
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        FillOutline(p, rect(), QColor(128, 128, 128));
     }
     // Enter ends the user's edit; a change made while a key is pressed is that key's.
     void keyPressEvent(QKeyEvent* e) override {
@@ -141,7 +211,68 @@ protected:
     }
 
 private:
+    // The line edit's own margins around its text line, in pixels.
+    static constexpr int HorizontalMargin = 2, VerticalMargin = 1;
+
+    // Where the line edit puts its text line: within the contents, less its margins; centred, by default,
+    // in the font's height (numbers stand within it). Worked out again only after a change of size, font,
+    // style or alignment: a run asks on every pass.
+    QRect textLine() const {
+        if (lineKnown_) return line_rect_;
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const QRect r =
+            style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+        const int fmHeight = fontMetrics().height();
+        int vscroll;
+        switch (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignVertical_Mask) {
+            case Qt::AlignBottom: vscroll = r.y() + r.height() - fmHeight - VerticalMargin; break;
+            case Qt::AlignTop: vscroll = r.y() + VerticalMargin; break;
+            default: vscroll = r.y() + (r.height() - fmHeight + 1) / 2; break;
+        }
+        line_rect_ = QRect(r.x() + HorizontalMargin, vscroll, r.width() - 2 * HorizontalMargin, fmHeight);
+        lineKnown_ = true;
+        return line_rect_;
+    }
+
+public:
+    void forgetTextLine() { lineKnown_ = false; }
+
+private:
+    // The waiting number where the unfocused line edit would put it: its panel, then the text line placed
+    // by the alignment, and the box's outline. False, with nothing painted, for a text that does not fit the box after
+    // all (the line edit scrolls such a text by where its cursor went before).
+    bool paintWaiting() {
+        if (!IsNumberText(pending)) return false;
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const QFontMetrics fm = fontMetrics();
+        const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), alignment());
+        const QRect lineRect = textLine();
+        line_.prepare(pending, font());
+        const int widthUsed = qRound(line_.naturalWidth()) + 1;
+        if (widthUsed > lineRect.width()) return false;
+        int hscroll = 0;
+        switch (va & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask)) {
+            case Qt::AlignRight: hscroll = widthUsed - lineRect.width() + 1; break;
+            case Qt::AlignHCenter: hscroll = (widthUsed - lineRect.width()) / 2; break;
+            default: break;
+        }
+        const QPoint topLeft = lineRect.topLeft() - QPoint(hscroll, qRound(line_.ascent()) - fm.ascent());
+        QPainter p(this);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+        // The line edit clips its text to the contents; a number that fits stays within them anyway, and an
+        // extra clip would make Qt clip every glyph of a box partly covered by a panel the slow way.
+        p.setPen(palette().text().color());
+        line_.draw(p, topLeft);
+        FillOutline(p, rect(), QColor(128, 128, 128));
+        return true;
+    }
+
     TextBox* model_;
+    TextLine line_;
+    mutable QRect line_rect_;
+    mutable bool lineKnown_ = false;
     bool inKey_ = false;
 };
 
@@ -191,6 +322,7 @@ struct Label::Impl {
 Label::Label(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
     d->w = new LabelWidget(this, hostOf(parent));
     setup(d->w, *this);
+    paintsOwnBackground(d->w, *this);
 }
 Label::~Label() { delete d->w.data(); }
 QWidget* Label::widget() const { return d->w; }
@@ -198,7 +330,11 @@ QWidget* Label::widget() const { return d->w; }
 void Label::setCaption(const QString& c) {
     if (c == caption_) return;
     caption_ = c;
-    d->w->text = c;
+    d->w->update();
+}
+void Label::setCaptionLatin1(std::string_view text) {
+    if (caption_ == Latin1(text)) return;
+    AssignLatin1(caption_, text);
     d->w->update();
 }
 void Label::setAlignment(Align a) {
@@ -215,6 +351,7 @@ void Label::setWordWrap(bool on) {
 }
 void Label::styleChanged() {
     applyLook(d->w, *this);
+    paintsOwnBackground(d->w, *this);
     d->w->update();
 }
 
@@ -224,9 +361,19 @@ struct TextBox::Impl {
     QPointer<LineEditWidget> w;
 };
 
+// A box rewritten while the user has selected all its text keeps it selected: the next key replaces the whole
+// number, as the user meant, and is not added to the new text.
+void SetKeepingSelectAll(LineEditWidget& w, const QString& t) {
+    const bool allSelected = w.hasFocus() && w.hasSelectedText() && w.selectedText() == w.text();
+    w.setText(t);
+    if (allSelected) w.selectAll();
+    w.update();
+}
+
 TextBox::TextBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
     d->w = new LineEditWidget(this, hostOf(parent));
     setup(d->w, *this);
+    paintsOwnBackground(d->w, *this);
     QObject::connect(d->w, &QLineEdit::textEdited, [this] {
         edited_ = true;
         if (UserEdit) {
@@ -237,20 +384,44 @@ TextBox::TextBox(Container* parent, std::string name) : Control(parent, std::mov
 }
 TextBox::~TextBox() { delete d->w.data(); }
 QWidget* TextBox::widget() const { return d->w; }
-QString TextBox::Text() const { return d->w->text(); }
+QString TextBox::Text() const { return d->w->hasPending ? d->w->pending : d->w->text(); }
 bool TextBox::HasFocus() const { return d->w->hasFocus(); }
 void TextBox::setText(const QString& t) {
     edited_ = false;
-    QLineEdit& edit = *d->w;
-    if (edit.text() == t) return;
-    // A box rewritten while the user has selected all its text keeps it selected: the next key replaces the
-    // whole number, as the user meant, and is not added to the new text.
-    const bool allSelected = edit.hasFocus() && edit.hasSelectedText() && edit.selectedText() == edit.text();
-    edit.setText(t);
-    if (allSelected) edit.selectAll();
+    LineEditWidget& w = *d->w;
+    if (!w.hasPending && w.text() == t) return;
+    if (w.mayWait(t)) {
+        if (w.hasPending && w.pending == t) return;
+        w.pending = t;
+        w.hasPending = true;
+        w.update();
+        return;
+    }
+    w.hasPending = false;
+    SetKeepingSelectAll(w, t);
 }
-void TextBox::setAlignment(Align a) { d->w->setAlignment(toQt(a)); }
-void TextBox::styleChanged() { applyLook(d->w, *this); }
+void TextBox::setTextLatin1(std::string_view t) {
+    edited_ = false;
+    LineEditWidget& w = *d->w;
+    if (!w.hasPending && w.text() == Latin1(t)) return;
+    if (w.mayWait(t)) {
+        if (w.hasPending && w.pending == Latin1(t)) return;
+        AssignLatin1(w.pending, t);
+        w.hasPending = true;
+        w.update();
+        return;
+    }
+    w.hasPending = false;
+    SetKeepingSelectAll(w, Latin1(t));
+}
+void TextBox::setAlignment(Align a) {
+    d->w->setAlignment(toQt(a));
+    d->w->forgetTextLine();
+}
+void TextBox::styleChanged() {
+    applyLook(d->w, *this);
+    paintsOwnBackground(d->w, *this);
+}
 
 // ---- Button ----
 
@@ -516,8 +687,7 @@ QWidget* Frame::widget() const { return surface_; }
 QWidget* Frame::host() const { return surface_; }
 void Frame::setCaption(const QString& c) {
     caption_ = c;
-    surface_->caption = c;
-    surface_->update();
+    surface_->setCaption(c);
 }
 void Frame::setBorder(bool on) {
     border_ = on;
@@ -526,6 +696,7 @@ void Frame::setBorder(bool on) {
 }
 void Frame::styleChanged() {
     surface_->setFont(toQFont(font_));
+    surface_->syncOpaque();
     surface_->update();
 }
 
@@ -558,6 +729,9 @@ void PictureBox::setBorder(bool on) {
     surface_->sunkenBorder = on;
     surface_->update();
 }
-void PictureBox::styleChanged() { surface_->update(); }
+void PictureBox::styleChanged() {
+    surface_->syncOpaque();
+    surface_->update();
+}
 
 }  // namespace tk

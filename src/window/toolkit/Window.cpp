@@ -59,6 +59,8 @@ protected:
     bool event(QEvent* e) override {
         // A modal box, or another window taking over, keeps the release of a press from this window.
         if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowDeactivate) pressLost();
+        // The areas gathered since the last repaint go to Qt before it repaints.
+        if (e->type() == QEvent::UpdateRequest) Surface::flushAreas();
         if (e->type() == QEvent::WindowActivate) {
             activatedOnce = true;
             if (model_->Activate) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -372,6 +373,71 @@ TEST_F(Fixture, PersistentDrawingGivesBackTheMemoryOfAHugeResize) {
     DoEvents();
     EXPECT_EQ(win.backing().size(), screen);
     EXPECT_EQ(win.backing().pixelColor(inside), PaletteColour(12));
+}
+
+// Dots far apart and a line in a picture box show on the screen as drawn, and go with a clear; what the screen
+// shows after each step is what a full repaint draws.
+TEST_F(Fixture, PersistentDrawingShowsWhereDrawn) {
+    PictureBox box(&win, "Box");
+    box.Move(2400, 2400, 2400, 1800);  // 200 x 150 px at (200, 200)
+    box.setBackColor(QColor(0, 0, 64));
+    DoEvents();
+    auto screen = [&] {
+        DoEvents();
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(win.widget()->winId()).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  win.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        return shown;
+    };
+    const QPoint dots[] = {{10, 20}, {450, 30}, {15, 380}, {333, 390}};
+    for (const QPoint& d : dots) win.PSet(d.x() * 12.0f + 6, d.y() * 12.0f + 6, 14);
+    box.DrawLine(120, 120, 1800, 1200, QColor(255, 0, 0));  // (10, 10) to (150, 100) in the box
+    QImage shown = screen();
+    for (const QPoint& d : dots) EXPECT_EQ(shown.pixelColor(d), PaletteColour(14)) << d.x() << ", " << d.y();
+    EXPECT_EQ(shown.pixelColor(200 + 10, 200 + 10), QColor(255, 0, 0));
+    EXPECT_EQ(shown.pixelColor(200 + 150, 200 + 100), QColor(255, 0, 0));
+    win.Cls();
+    box.Cls();
+    shown = screen();
+    for (const QPoint& d : dots) EXPECT_EQ(shown.pixelColor(d), QColor(0, 0, 0)) << d.x() << ", " << d.y();
+    EXPECT_EQ(shown.pixelColor(200 + 10, 200 + 10), QColor(0, 0, 64));
+}
+
+// A fill grows by a fraction of a pixel at a time (as the playback fill does): the screen follows its rounded
+// edge, whatever the steps.
+TEST_F(Fixture, AGrowingFillShowsOnTheScreenAsAFullRepaintDrawsIt) {
+    Shape fill(&win, "Fill");
+    fill.setBorder(QColor(0, 0, 0), false, false);
+    fill.setFill(true, QColor(255, 0, 0));
+    fill.Move(600, 600, 30, 84);
+    DoEvents();
+    for (int step = 0; step < 40; ++step) {
+        fill.setWidth(fill.Width() + 2.5f);  // a fifth of a pixel
+        DoEvents();
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(win.widget()->winId()).toImage();
+        ASSERT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  win.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "width " << fill.Width();
+    }
+}
+
+// Areas to repaint wait for the window's next repaint; a container that goes before it takes its areas along.
+TEST_F(Fixture, AContainerDeletedWithAreasWaitingLeavesNoneBehind) {
+    auto* box = new PictureBox(&win, "Box");
+    box->Move(1200, 1200, 2400, 2400);
+    DoEvents();
+    auto* line = new Line(box, "Line");  // the box's own, deleted with it
+    line->setEnds(120, 120, 1200, 600);
+    Shape mark(&win, "Mark");
+    mark.Move(4800, 600, 240, 240);
+    line->setEnds(240, 120, 1200, 900);
+    box->ZOrder();
+    delete box;
+    mark.Move(4900, 700, 240, 240);
+    DoEvents();
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(win.widget()->winId()).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              win.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(FileListTest, ListsMatchingFilesSortedByName) {

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "window/toolkit/Convert.h"
 #include "window/toolkit/Failure.h"
@@ -128,6 +133,71 @@ TEST_P(FormatThousandsTest, WholeNumberWithSeparators) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FormatThousandsTest, ::testing::ValuesIn(kThousandsCases));
+
+// The exact decimal expansion of |v| rounded half away from zero at `decimals` places after the first
+// significant digit (scientific) or after the point (fixed): the slow way, to check the formatter against.
+std::string Reference(double v, bool scientific, int decimals) {
+    char buf[1200];
+    const double a = std::fabs(v);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, a, scientific ? std::chars_format::scientific : std::chars_format::fixed,
+                      scientific ? 766 : 1080);
+    std::string s(buf, r.ptr);
+    std::string tail = scientific ? s.substr(s.find('e')) : "";
+    std::string digits = s.substr(0, scientific ? s.find('e') : s.size());
+    const std::size_t point = digits.find('.');
+    const std::size_t keep = point + 1 + static_cast<std::size_t>(decimals);
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) {
+        std::size_t i = digits.size();
+        while (i-- > 0) {
+            if (digits[i] == '.') continue;
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+        }
+        if (i == std::string::npos) digits.insert(digits.begin(), '1');
+    }
+    if (scientific) {
+        int e = std::stoi(tail.substr(1));
+        if (digits.find('.') == 2) {  // 9.9999 became 10.0000
+            digits = digits.substr(0, 1) + "." + digits.substr(1, 1) + digits.substr(3, decimals - 1);
+            ++e;
+        }
+        const std::string exponent = std::to_string(std::abs(e));
+        digits += std::string(e < 0 ? "E-" : "E+") + (exponent.size() < 2 ? "0" : "") + exponent;
+    }
+    const bool zero =
+        digits.find_first_not_of("0.", 0) == std::string::npos || (scientific && digits.substr(0, 6) == "0.0000");
+    return (std::signbit(v) && !zero ? "-" : "") + digits;
+}
+
+// Random values over the whole range and exact halves (which to_chars alone would round to even).
+TEST(Formats, AgreeWithTheExactExpansionRoundedHalfAwayFromZero) {
+    std::mt19937_64 random(20);
+    std::vector<double> values;
+    for (int i = 0; i < 3000; ++i) {
+        double v;
+        do {
+            const std::uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+        } while (!std::isfinite(v));
+        values.push_back(v);
+        values.push_back(
+            std::ldexp(static_cast<double>(random() % 2000000) - 1000000, -static_cast<int>(random() % 12)));
+    }
+    for (int n = 100005; n < 1000000; n += 9990) values.insert(values.end(), {double(n), -double(n), n / 1024.0});
+    for (int n = 1; n < 4000; n += 37) values.insert(values.end(), {n + 0.125, -(n + 0.625), n * 0.005});
+    for (double v : values) {
+        ASSERT_EQ(tk::FormatSci(v).toStdString(), Reference(v, true, 4)) << v;
+        if (std::fabs(v) < 1e15) {
+            ASSERT_EQ(tk::Format2(v).toStdString(), Reference(v, false, 2)) << v;
+        }
+    }
+}
 
 TEST(Formats, NonFiniteIsAFailure) {
     const double inf = std::numeric_limits<double>::infinity();
