@@ -428,7 +428,7 @@ void Shape::stroke(QPainter& p, const QRectF& r, const QPointF& offset) const {
 
 void Shape::paint(QPainter& p, const QRegion& dirty) const {
     QRectF r = Surface::toPx(left_, top_, width_, height_);
-    const QRect box = r.toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect box = PixelBox(r.adjusted(-2, -2, 2, 2));
     if (!dirty.intersects(box)) return;
     const double d = std::min(r.width(), r.height());
     const QPointF centre = r.center();
@@ -515,14 +515,14 @@ void Line::visibilityChanged() {
 
 void Line::paint(QPainter& p, const QRegion& dirty) const {
     const QPointF a(x1_ / TwipsPerPixel, y1_ / TwipsPerPixel), b(x2_ / TwipsPerPixel, y2_ / TwipsPerPixel);
-    const QRectF box = QRectF(a, b).normalized().adjusted(-widthPx_, -widthPx_, widthPx_, widthPx_);
-    if (!dirty.intersects(box.toAlignedRect())) return;
+    const QRect box = PixelBox(QRectF(a, b).normalized().adjusted(-widthPx_, -widthPx_, widthPx_, widthPx_));
+    if (!dirty.intersects(box)) return;
     p.save();
     QPen pen(colour_);
     pen.setWidth(widthPx_);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
-    PaintInBands(p, dirty, box.toAlignedRect(), [&] { p.drawLine(a, b); });
+    PaintInBands(p, dirty, box, [&] { p.drawLine(a, b); });
     p.restore();
 }
 

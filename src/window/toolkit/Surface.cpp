@@ -174,7 +174,7 @@ void Surface::drawLine(const QPointF& a, const QPointF& b, const QColor& c) {
         p.drawLine(a, b);
     }
     // The pen's pixel and the rounding of the ends lie within a pixel or two of the ends' box.
-    const QRect box = QRectF(a, b).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect box = PixelBox(QRectF(a, b).normalized().adjusted(-2, -2, 2, 2));
     markDrawn(box);
     requestArea(box);
 }

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tk {
@@ -27,6 +28,19 @@ void FillOutline(QPainter& p, const QRect& r, const QColor& c);
 // paint runs once per band of area within the dirty region, with the painter clipped to that band (once,
 // unclipped, for an area no taller than a band).
 constexpr int BandRows = 32;
+// The pixels an area covers, as whole pixels. Only what lies within a few million pixels of the surface counts:
+// a line or a circle of a huge drawn size must not overflow the integer geometry that painting works in.
+inline QRect PixelBox(const QRectF& r) {
+    static constexpr double Reach = 1 << 22;
+    const QRectF n = r.normalized();
+    if (!std::isfinite(n.left()) || !std::isfinite(n.top()) || !std::isfinite(n.right()) ||
+        !std::isfinite(n.bottom()))
+        return QRect();
+    auto held = [](double v) { return std::clamp(v, -Reach, Reach); };
+    return QRectF(QPointF(held(n.left()), held(n.top())), QPointF(held(n.right()), held(n.bottom())))
+        .toAlignedRect();
+}
+
 template <class Paint>
 void PaintInBands(QPainter& p, const QRegion& dirty, const QRect& area, Paint paint);
 

@@ -457,3 +457,19 @@ TEST(FileListTest, ListsMatchingFilesSortedByName) {
     list.Path = dir.filePath("missing");
     EXPECT_THROW(list.Refresh(), Failure);
 }
+
+// Lines and circles of a huge drawn size (a velocity of light-years a second, a magnified orbit) are painted
+// where they cross the window, without the pixel geometry overflowing.
+TEST_F(Fixture, HugeLinesAndCirclesPaintWhereTheyCrossTheWindow) {
+    Line line(&win, "Line");
+    line.setPen(QColor(255, 255, 0), 1);
+    line.setEnds(1200, 1200, 3e37f, 1200);  // from (100, 100) far to the right
+    Shape ring(&win, "Ring");
+    ring.setShape(Shape::Circle);
+    ring.setBorder(QColor(255, 0, 0), false);
+    ring.Move(-1e30f, -1e30f, 2e30f, 2e30f);
+    DoEvents();
+    const QImage shown = win.widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(300, 100), QColor(255, 255, 0));
+    EXPECT_EQ(shown.pixelColor(50, 100), QColor(0, 0, 0));
+}
