@@ -30,7 +30,7 @@ void RecordFullRun() {
     }
 }
 
-const QDateTime kMoment(QDate(2026, 3, 5), QTime(14, 7, 9));
+const QDateTime Moment(QDate(2026, 3, 5), QTime(14, 7, 9));
 
 void BM_Export(benchmark::State& state) {
     ResetState();
@@ -38,7 +38,7 @@ void BM_Export(benchmark::State& state) {
     QTemporaryDir folder;
     S.DiscPath = folder.path().toStdString() + "/";
     RecordFullRun();
-    SetExportClock([] { return kMoment; });
+    SetExportClock([] { return Moment; });
     const QString written = folder.path() + "/03-05-26 14-07-09.txt";
     for (auto _ : state) {
         ExportSimData_Click();

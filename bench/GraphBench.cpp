@@ -41,7 +41,7 @@ struct Choice {
     int selection, x, y;
 };
 // Earth/Moon distance and potential energy against time, and the Moon's path (longer lines).
-const Choice kChoices[] = {
+const Choice Choices[] = {
     {"Earth/Moon distance against time", 3, 6, 10},
     {"Earth/Moon PE against time", 3, 6, 18},
     {"Moon Y against X", 1, 8, 12},
@@ -59,7 +59,7 @@ void BM_PlotAnalysis(benchmark::State& state) {
     RecordOrbits();
     f.Halvex->Show();
     f.OrbitAnalysisFrame->setVisible(true);
-    const Choice& c = kChoices[state.range(0)];
+    const Choice& c = Choices[state.range(0)];
     for (int option : {c.selection, c.x, c.y}) f.DataOption[option]->setValue(true);
     tk::DoEvents();
     if (f.Label8->Caption() != QStringLiteral("20000")) state.SkipWithError("the graph was not plotted");

@@ -16,10 +16,10 @@
 #include "core/State.h"
 #include "scenario/Conditions.h"
 #include "scenario/Scenario.h"
-#include "window/form/Form.h"
 #include "window/Install.h"
 #include "window/Window.h"
 #include "window/Wiring.h"
+#include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
 #include "window/toolkit/Convert.h"
 #include "window/toolkit/Dialogs.h"
@@ -30,10 +30,10 @@ namespace {
 
 using fuzz::Scratch;
 
-const QString kFuzzed = QStringLiteral("Fuzzed");    // the preset under test, selected in the list
-const QString kResaved = QStringLiteral("Resaved");  // where it is saved again
-const QString kRefused = QStringLiteral("Bad Preset File. Fuzzed not loaded.");
-const QString kNotApplied = QStringLiteral("Bad preset conditions.");
+const QString Fuzzed = QStringLiteral("Fuzzed");    // the preset under test, selected in the list
+const QString Resaved = QStringLiteral("Resaved");  // where it is saved again
+const QString Refused = QStringLiteral("Bad Preset File. Fuzzed not loaded.");
+const QString NotApplied = QStringLiteral("Bad preset conditions.");
 
 // Answers every box with OK and keeps what it said.
 class RecordingDialogs : public tk::Dialogs {
@@ -65,7 +65,7 @@ bool Same(const std::array<ConditionSet, ConditionSetCount>& a, const std::array
 }
 
 // clang-format off
-constexpr double SimState::*kDoubles[] = {
+constexpr double SimState::*Doubles[] = {
     &SimState::MassEarth, &SimState::RadiusEarth, &SimState::EarthX, &SimState::EarthY, &SimState::EarthVx,
     &SimState::EarthVy, &SimState::EarthFx, &SimState::EarthFy, &SimState::EarthAx, &SimState::EarthAy,
     &SimState::EarthSpeed, &SimState::MassMoon, &SimState::RadiusMoon, &SimState::MoonX, &SimState::MoonY,
@@ -88,7 +88,7 @@ bool SameRecords(const std::vector<HistoryRecord>& a, const std::vector<HistoryR
 }
 
 bool Same(const SimState& a, const SimState& b) {
-    for (auto m : kDoubles)
+    for (auto m : Doubles)
         if (!Same(a.*m, b.*m)) return false;
     return a.TimeStep.value == b.TimeStep.value && a.TimeStep.set == b.TimeStep.set &&
            a.StepsPerUpdate.value == b.StepsPerUpdate.value && a.StepsPerUpdate.set == b.StepsPerUpdate.set &&
@@ -182,13 +182,13 @@ Program& TheProgram() {
         const QString folder = Scratch("install/");
         InstallShippedContent(folder);
         p->presets = folder + "Presets/";
-        QFile::copy(p->presets + "Default.txt", p->presets + kFuzzed + ".txt");
+        QFile::copy(p->presets + "Default.txt", p->presets + Fuzzed + ".txt");
         tk::SaveSetting(QStringLiteral("Halvex"), QStringLiteral("Parameters"), QStringLiteral("DiscPath"), folder);
         ResetState();
         ResetConditions();
         p->form = BuildProgram();
         Form_Load();
-        F().PresetCombo->setText(kFuzzed);  // selects it: later inputs go through the list's own handler
+        F().PresetCombo->setText(Fuzzed);  // selects it: later inputs go through the list's own handler
         FUZZ_CHECK(p->dialogs.shown.isEmpty());
         p->started = std::make_unique<Snapshot>(Snapshot::Take());
         p->startedRecords = S.History;
@@ -204,16 +204,16 @@ QByteArray Slurp(const QString& path) {
 
 // Puts `bytes` in the selected preset's file and chooses it; the boxes shown on the way.
 QStringList Choose(Program& p, const std::uint8_t* data, std::size_t size) {
-    fuzz::PutFile(p.presets + kFuzzed + ".txt", data, size);
+    fuzz::PutFile(p.presets + Fuzzed + ".txt", data, size);
     p.dialogs.shown.clear();
     PresetCombo_Click();
     return p.dialogs.shown;
 }
 
 QByteArray Resave(Program& p) {
-    QString name = kResaved;
+    QString name = Resaved;
     SavePresetFile(name);
-    return Slurp(p.presets + kResaved + ".txt");
+    return Slurp(p.presets + Resaved + ".txt");
 }
 
 }  // namespace
@@ -230,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Snapshot before = Snapshot::Take();
     const QStringList shown = Choose(p, data, size);
 
-    if (shown == QStringList{kRefused}) {
+    if (shown == QStringList{Refused}) {
         FUZZ_CHECK(Snapshot::Take() == before);
         FUZZ_CHECK(SameRecords(S.History, p.startedRecords));  // as put back after the input before
     } else if (shown.isEmpty()) {
@@ -255,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         // The file read, but its values could not all be applied: what was applied stays, as the program
         // does; nothing else may be said.
-        FUZZ_CHECK(shown == QStringList{kNotApplied});
+        FUZZ_CHECK(shown == QStringList{NotApplied});
     }
     p.started->Restore(p.startedRecords);
     return 0;

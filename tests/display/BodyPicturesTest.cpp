@@ -46,7 +46,7 @@ struct Body {
     std::int16_t SimState::*magnification;  // null: true size
 };
 
-const Body kBodies[] = {
+const Body Bodies[] = {
     {"Earth", &Form::Earth, DrawEarth, &SimState::EarthX, &SimState::EarthY, &SimState::RadiusEarth,
      &SimState::PlanetScale},
     {"Moon", &Form::Moon, DrawMoon, &SimState::MoonX, &SimState::MoonY, &SimState::RadiusMoon, &SimState::PlanetScale},
@@ -57,7 +57,7 @@ const Body kBodies[] = {
 
 TEST_F(BodyPictures, EachBodyIsCentredOnItsMappedPointAtItsMagnifiedSize) {
     // World (1E+8, 5E+7) at 1E+6 m per twip maps to (700, 850); a magnified radius of 7.5E+7 m is 150 twips.
-    for (const Body& b : kBodies) {
+    for (const Body& b : Bodies) {
         SCOPED_TRACE(b.name);
         S.*b.x = 1.0E+8;
         S.*b.y = 5.0E+7;
@@ -150,12 +150,12 @@ TEST_F(BodyPictures, UndrawableValuesChangeNothing) {
         {"size beyond single precision", [] { S.RadiusEarth = S.RadiusMoon = S.RadiusSat = S.RadiusSun = 1.0E+300; }},
     };
     auto drawAll = [] {
-        for (const Body& b : kBodies) b.draw();
+        for (const Body& b : Bodies) b.draw();
         DrawIdealOrbit();
     };
     auto snapshot = [this] {
         std::vector<Geometry> g;
-        for (const Body& b : kBodies) g.push_back(geometryOf(*(f().*b.picture)));
+        for (const Body& b : Bodies) g.push_back(geometryOf(*(f().*b.picture)));
         g.push_back(geometryOf(*f().IdealOrbit));
         return g;
     };

@@ -31,7 +31,7 @@ struct BoxCase {
     double SimState::*value;
     bool moving;
 };
-const BoxCase kBoxes[24] = {
+const BoxCase Boxes[24] = {
     {0, &SimState::MassEarth, false},  {1, &SimState::RadiusEarth, false},   {2, &SimState::EarthX, true},
     {3, &SimState::EarthY, true},      {4, &SimState::EarthVx, true},        {5, &SimState::EarthVy, true},
     {6, &SimState::MassMoon, false},   {7, &SimState::RadiusMoon, false},    {8, &SimState::MoonX, true},
@@ -45,8 +45,8 @@ const BoxCase kBoxes[24] = {
 // Every box in every situation: typed in or not, run or not. Each box gets its own value, so a box
 // showing another's value is caught too.
 TEST_F(Refresh, GuardLeavesOnlyTheBoxJustTypedInAlone) {
-    for (const BoxCase& c : kBoxes) S.*c.value = (c.box + 1) * 1000.0;
-    for (const BoxCase& c : kBoxes) {
+    for (const BoxCase& c : Boxes) S.*c.value = (c.box + 1) * 1000.0;
+    for (const BoxCase& c : Boxes) {
         for (bool editing : {false, true}) {
             for (bool running : {false, true}) {
                 SCOPED_TRACE(testing::Message()
@@ -56,7 +56,7 @@ TEST_F(Refresh, GuardLeavesOnlyTheBoxJustTypedInAlone) {
                 S.Running = running;
                 UpdateDisplays();
                 const bool leftAlone = editing && !(c.moving && running);
-                for (const BoxCase& other : kBoxes) {
+                for (const BoxCase& other : Boxes) {
                     const QString want = (other.box == c.box && leftAlone) ? QStringLiteral("typed")
                                                                            : tk::FormatSci((other.box + 1) * 1000.0);
                     EXPECT_EQ(box(other.box), want) << "box " << other.box;

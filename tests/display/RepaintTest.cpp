@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "support/AppFixture.h"
 #include "core/Core.h"
 #include "core/Host.h"
 #include "display/Display.h"
+#include "support/AppFixture.h"
 #include "window/toolkit/Pump.h"
 
 namespace halvex::test {

@@ -16,20 +16,20 @@
 namespace halvex::test {
 namespace {
 
-constexpr double kDefaultScale = 2.0 * 384400000 / 6996;  // what start-up derives from the layout
-constexpr float kDesignW = 13764, kDesignH = 11256;       // outer size of the window as laid out
+constexpr double DefaultScale = 2.0 * 384400000 / 6996;  // what start-up derives from the layout
+constexpr float DesignW = 13764, DesignH = 11256;        // outer size of the window as laid out
 
 class Scales : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
         S.IdealOrbitRadius = 384400000;
-        S.DefaultScreenScale = kDefaultScale;
-        S.ScreenScale = kDefaultScale;
+        S.DefaultScreenScale = DefaultScale;
+        S.ScreenScale = DefaultScale;
         S.PlanetScale = 10;
         S.SatelliteScale = 10;
-        S.OriginX = kDesignW / 2;
-        S.OriginY = kDesignH * 3 / 5;
+        S.OriginX = DesignW / 2;
+        S.OriginY = DesignH * 3 / 5;
         S.RadiusEarth = 6.378e6;
         S.RadiusMoon = 1.737e6;
         S.MoonX = 3.844e8;
@@ -53,7 +53,7 @@ protected:
     }
     bool hasDot() const { return form->Halvex->backing().pixelColor(200, 200) == tk::PaletteColour(14); }
     // The bar's length while ScreenScale equals the factor times the default: 100,000 km at the default.
-    static double standardBarEnd() { return 100 + 100000000.0 / kDefaultScale; }
+    static double standardBarEnd() { return 100 + 100000000.0 / DefaultScale; }
 };
 
 // ---- the screen scale bar ----------------------------------------------------------------------------
@@ -250,7 +250,7 @@ TEST_F(Scales, ReleaseEndsTheDragEvenWhenTheLastZoomFails) {
     f().ScreenScaleLabel->setCaption("1e400");  // a factor that cannot be read makes the zoom fail
     f().LegendFrame->MouseUp(1, 0, 500, 240);
     EXPECT_FALSE(S.DragActive);
-    EXPECT_EQ(S.ScreenScale, kDefaultScale);
+    EXPECT_EQ(S.ScreenScale, DefaultScale);
 }
 
 TEST_F(Scales, RealMouseDragOnTheStrip) {
@@ -259,7 +259,7 @@ TEST_F(Scales, RealMouseDragOnTheStrip) {
     const int y = 35;  // below the label, clear of the icons at the right end
     QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(5, y));
     EXPECT_TRUE(S.DragActive);
-    EXPECT_EQ(S.ScreenScale, kDefaultScale);
+    EXPECT_EQ(S.ScreenScale, DefaultScale);
 
     QTest::mouseMove(strip, QPoint(92, y));  // 1104 twips
     EXPECT_DOUBLE_EQ(S.ScreenScale, 1e8 / 1004);
@@ -336,8 +336,8 @@ TEST_F(Scales, ArrangementDocksStripIconsAndPanels) {
         std::vector<Place> places;
     };
     const Size sizes[] = {
-        {kDesignW,
-         kDesignH,
+        {DesignW,
+         DesignH,
          10306,
          {{"LegendFrame", 0, 10306},
           {"ClockImage", 13184, -10},
@@ -455,9 +455,9 @@ TEST_F(Scales, LookAtTwoSizesAndAfterAZoom) {
         float zoomX;  // 0: no zoom
     };
     const Shot shots[] = {
-        {"scales-design.png", kDesignW, kDesignH, 0},
+        {"scales-design.png", DesignW, DesignH, 0},
         {"scales-small.png", 9600, 7200, 0},
-        {"scales-zoomed.png", kDesignW, kDesignH, 2500},
+        {"scales-zoomed.png", DesignW, DesignH, 2500},
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.file);

@@ -55,7 +55,8 @@ TEST_F(ShippedHelpTest, EveryPageIsAnEightBitPictureThatFitsTheScreen) {
         QImage page;
         ASSERT_NO_THROW(page = LoadHelpPicture(folder.path(), heading));
         EXPECT_EQ(QImage::Format_Indexed8, page.format());
-        EXPECT_LT(QFileInfo(HelpPicturePath(folder.path(), heading)).size(), 256 * 1024) << "a compressed 8-bit picture";
+        EXPECT_LT(QFileInfo(HelpPicturePath(folder.path(), heading)).size(), 256 * 1024)
+            << "a compressed 8-bit picture";
         const double w = page.width() * Twips, h = page.height() * Twips;
         const double windowWidth = std::max(w + 152, 7152.0) / Twips;
         const double windowHeight = (36 + (238.0 * rows + 90) + h + 430) / Twips;

@@ -23,14 +23,14 @@
 namespace halvex::test {
 namespace {
 
-const QDateTime kMoment(QDate(2026, 3, 5), QTime(14, 7, 9));
-const QString kName = "03-05-26 14-07-09.txt";
+const QDateTime Moment(QDate(2026, 3, 5), QTime(14, 7, 9));
+const QString Name = "03-05-26 14-07-09.txt";
 
 class Export : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        SetExportClock([] { return kMoment; });
+        SetExportClock([] { return Moment; });
     }
     void TearDown() override {
         SetExportClock(nullptr);
@@ -84,7 +84,7 @@ void SetScenario() {
     S.HistIndex = 2;
 }
 
-const char kGolden[] =
+const char Golden[] =
     "Preset values\r\n"
     "G=6.674E-11\r\n"
     "ScreenScaleScroll.Value=10\r\n"
@@ -148,15 +148,15 @@ const char kGolden[] =
 
 TEST_F(Export, WritesTheSettingsAndTheTableExactly) {
     SetScenario();
-    exportExpecting(success(kName));
-    const QByteArray written = readBytes(kName);
-    EXPECT_EQ(written, QByteArray(kGolden));
+    exportExpecting(success(Name));
+    const QByteArray written = readBytes(Name);
+    EXPECT_EQ(written, QByteArray(Golden));
     EXPECT_EQ(written.count("\r\n"), 55);
     EXPECT_EQ(written.count('\n'), 55);
-    EXPECT_EQ(entries(), QStringList{kName});  // no temporary file left beside it
+    EXPECT_EQ(entries(), QStringList{Name});  // no temporary file left beside it
 
     // The settings lines are kept as the lines written last.
-    const QStringList lines = QString(kGolden).split("\r\n");
+    const QStringList lines = QString(Golden).split("\r\n");
     for (int k = 0; k < ConditionItemCount; ++k)
         EXPECT_EQ(std::get<QString>(Conditions[LinesSet][k]), lines[k]) << "item " << k;
 }
@@ -164,10 +164,10 @@ TEST_F(Export, WritesTheSettingsAndTheTableExactly) {
 TEST_F(Export, AnEmptyHistoryGivesTheSettingsAndTheHeaderOnly) {
     SetScenario();
     S.HistIndex = 0;
-    exportExpecting(success(kName));
-    const QByteArray written = readBytes(kName);
+    exportExpecting(success(Name));
+    const QByteArray written = readBytes(Name);
     EXPECT_EQ(written.count("\r\n"), 53);
-    const QByteArray golden(kGolden);
+    const QByteArray golden(Golden);
     EXPECT_EQ(written, golden.left(golden.indexOf("0\t0\t0\t12.442354")));
 }
 
@@ -178,11 +178,11 @@ TEST(ExportFileName, IsMonthDayYearAndTheTwentyFourHourTime) {
         const char* name;
     };
     const Case cases[] = {
-        {kMoment, 1, "03-05-26 14-07-09.txt"},  // month before day; minutes are not the month
+        {Moment, 1, "03-05-26 14-07-09.txt"},  // month before day; minutes are not the month
         {QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58)), 1, "12-31-99 23-59-58.txt"},
         {QDateTime(QDate(2030, 1, 2), QTime(0, 0, 0)), 1, "01-02-30 00-00-00.txt"},
-        {kMoment, 2, "03-05-26 14-07-09 (2).txt"},
-        {kMoment, 12, "03-05-26 14-07-09 (12).txt"},
+        {Moment, 2, "03-05-26 14-07-09 (2).txt"},
+        {Moment, 12, "03-05-26 14-07-09 (12).txt"},
     };
     for (const Case& c : cases) EXPECT_EQ(ExportFileName(c.when, c.copy), c.name);
 }
@@ -191,7 +191,7 @@ TEST(ExportFileName, IsMonthDayYearAndTheTwentyFourHourTime) {
 TEST_F(Export, NeverReplacesAFile) {
     SetScenario();
     {
-        QFile mine(path(kName));
+        QFile mine(path(Name));
         ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
         mine.write("the user's own notes");
     }
@@ -199,8 +199,8 @@ TEST_F(Export, NeverReplacesAFile) {
     S.HistIndex = 1;
     exportExpecting(success("03-05-26 14-07-09 (3).txt"));
 
-    EXPECT_EQ(readBytes(kName), "the user's own notes");
-    EXPECT_EQ(readBytes("03-05-26 14-07-09 (2).txt"), QByteArray(kGolden));
+    EXPECT_EQ(readBytes(Name), "the user's own notes");
+    EXPECT_EQ(readBytes("03-05-26 14-07-09 (2).txt"), QByteArray(Golden));
     EXPECT_EQ(readBytes("03-05-26 14-07-09 (3).txt").count("\r\n"), 54);
     EXPECT_EQ(entries().size(), 3);
 }
@@ -211,17 +211,17 @@ TEST_F(Export, AFailureLeavesNothing) {
     const QStringList before = entries();
     {
         ReadOnlyFolder readOnly(folder.path());
-        if (readOnly.Protected()) exportExpecting(path(kName) + " not exported successfully.");
+        if (readOnly.Protected()) exportExpecting(path(Name) + " not exported successfully.");
     }
     EXPECT_EQ(entries(), before);
 
     S.History[2][FgESColumn] = std::numeric_limits<double>::infinity();  // late in the table: could not read back
-    exportExpecting(path(kName) + " not exported successfully.");
+    exportExpecting(path(Name) + " not exported successfully.");
     EXPECT_EQ(entries(), before);
     S.History[2][FgESColumn] = 39870.5;
 
     S.DiscPath = path("gone/").toStdString();
-    exportExpecting(path("gone/") + kName + " not exported successfully.");
+    exportExpecting(path("gone/") + Name + " not exported successfully.");
     EXPECT_FALSE(QDir(path("gone")).exists());
 }
 

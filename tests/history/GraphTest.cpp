@@ -126,7 +126,7 @@ struct TableCase {
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
 // clang-format off
-const TableCase kTable[] = {
+const TableCase Table[] = {
     {"Earth time X", Earth, XTime, YCoordX, 0, "Time (s)", 1, "Earth X Coordinate (m)"},
     {"Moon X X", Moon, XCoordX, YCoordX, 5, "Moon X Coordinate (m)", 5, "Moon X Coordinate (m)"},
     {"Sat Y Y", Sat, XCoordY, YCoordY, 10, "Sat Y Coordinate (m)", 10, "Sat Y Coordinate (m)"},
@@ -180,7 +180,7 @@ TEST_P(GraphTable, ColumnTitleAndValues) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, GraphTable, ::testing::ValuesIn(kTable));
+INSTANTIATE_TEST_SUITE_P(Choices, GraphTable, ::testing::ValuesIn(Table));
 
 TEST_F(Graph, EnergiesTakeTheMassesRadiiAndGOfTheMomentOfPlotting) {
     FillHistory(3);

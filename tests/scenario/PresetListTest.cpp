@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "support/FileSizeLimit.h"
 #include "ScenarioFixture.h"
 #include "scenario/Scenario.h"
+#include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
 #include "window/toolkit/Controls.h"
 

@@ -29,7 +29,7 @@ namespace {
 
 using namespace halvex;
 
-constexpr double kUntouched = 12345.5;  // a velocity that no gesture of these tests produces
+constexpr double Untouched = 12345.5;  // a velocity that no gesture of these tests produces
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -104,7 +104,7 @@ protected:
         S.SatelliteEnabled = true;
         f().Satellite->setVisible(true);
     }
-    static void markVelocities() { S.EarthVx = S.EarthVy = S.MoonVx = S.MoonVy = S.SatVx = S.SatVy = kUntouched; }
+    static void markVelocities() { S.EarthVx = S.EarthVy = S.MoonVx = S.MoonVy = S.SatVx = S.SatVy = Untouched; }
     // Chooses a body for the pointing by a press on its picture's centre and a release there.
     void chooseBody(const tk::Control& picture) {
         const float x = CentreX(picture), y = CentreY(picture);
@@ -145,7 +145,7 @@ struct PointCase {
     double vx, vy;
 };
 
-const PointCase kPointing[] = {
+const PointCase Pointing[] = {
     {"offset from the Moon", Before::Nothing, false, 1500, -600, false, Body::Moon, 1, 0, Body::Moon, 1500, 600},
     {"on the Moon's centre", Before::Nothing, false, 0, 0, false, Body::Moon, 1, 0, Body::Moon, 0, 0},
     {"near the Earth, right button", Before::Nothing, false, -300, 400, false, Body::Earth, 2, 0, Body::Earth, -300,
@@ -195,15 +195,15 @@ TEST_P(PointingTest, PressSetsTheVelocityOfTheStrictlyNearestBody) {
 
     auto expectPair = [&](Body b, double vx, double vy) {
         const bool chosen = b == c.expect;
-        EXPECT_EQ(vx, chosen ? c.vx : kUntouched) << "x velocity of body " << static_cast<int>(b);
-        EXPECT_EQ(vy, chosen ? c.vy : kUntouched) << "y velocity of body " << static_cast<int>(b);
+        EXPECT_EQ(vx, chosen ? c.vx : Untouched) << "x velocity of body " << static_cast<int>(b);
+        EXPECT_EQ(vy, chosen ? c.vy : Untouched) << "y velocity of body " << static_cast<int>(b);
     };
     expectPair(Body::Earth, S.EarthVx, S.EarthVy);
     expectPair(Body::Moon, S.MoonVx, S.MoonVy);
     expectPair(Body::Sat, S.SatVx, S.SatVy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointingTest, ::testing::ValuesIn(kPointing), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, PointingTest, ::testing::ValuesIn(Pointing), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -280,7 +280,7 @@ struct ClickCase {
     bool recomputes;
 };
 
-const ClickCase kClicks[] = {
+const ClickCase Clicks[] = {
     {"Moon", Moon_MouseDown, Moon_MouseUp, &Form::Moon, &SimState::MoonX, &SimState::MoonY, true},
     {"Satellite", Satellite_MouseDown, Satellite_MouseUp, &Form::Satellite, &SimState::SatX, &SimState::SatY, true},
     {"Earth", Earth_MouseDown, Earth_MouseUp, &Form::Earth, &SimState::EarthX, &SimState::EarthY, false},
@@ -310,7 +310,7 @@ TEST_P(ClickTest, AClickTakesThePicturesWorldPoint) {
         EXPECT_EQ(S.DistEM, -1) << "the Earth's release leaves the forces alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, ClickTest, ::testing::ValuesIn(kClicks),
+INSTANTIATE_TEST_SUITE_P(Bodies, ClickTest, ::testing::ValuesIn(Clicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MouseTest, AnEarthMoveDuringAnotherDragMovesNothingButRecomputes) {
@@ -432,8 +432,8 @@ TEST_F(MouseTest, APictureBeyondSinglePrecisionIsNeitherMovedNorPointedFrom) {
     moon.Move(huge * 0.75f, 0, huge * 0.75f, 350);  // its centre overflows single precision
     markVelocities();
     Form_MouseDown(1, 0, CentreX(*f().Earth), CentreY(*f().Earth));
-    EXPECT_EQ(S.EarthVx, kUntouched) << "no body is chosen from a centre that is not finite";
-    EXPECT_EQ(S.MoonVx, kUntouched);
+    EXPECT_EQ(S.EarthVx, Untouched) << "no body is chosen from a centre that is not finite";
+    EXPECT_EQ(S.MoonVx, Untouched);
 
     const double moonX = S.MoonX;
     Moon_MouseDown(1, 0, 0, 0);
@@ -480,7 +480,7 @@ struct RouteCase {
     std::function<QPoint(Form&)> setUp;  // arranges the scene, returns where to press
 };
 
-const RouteCase kRoutes[] = {
+const RouteCase Routes[] = {
     {"Earth", Took::Earth, [](Form& f) { return pxOf(CentreX(*f.Earth), CentreY(*f.Earth)); }},
     {"Moon", Took::Moon, [](Form& f) { return pxOf(CentreX(*f.Moon), CentreY(*f.Moon)); }},
     {"MoonAboveTheEarth", Took::Moon,
@@ -540,7 +540,7 @@ TEST_P(RoutingTest, APressGoesToThePictureOnTopOrToTheBackground) {
         EXPECT_EQ(S.GrabX, tw(p.x()) - picture->Left()) << "the press arrives in the picture's own twips";
         EXPECT_EQ(S.GrabY, tw(p.y()) - picture->Top());
     }
-    const bool pointed = S.EarthVx != kUntouched || S.MoonVx != kUntouched || S.SatVx != kUntouched;
+    const bool pointed = S.EarthVx != Untouched || S.MoonVx != Untouched || S.SatVx != Untouched;
     EXPECT_EQ(pointed, c.took == Took::Background);
     if (c.took == Took::Nothing) {
         EXPECT_EQ(f().Earth->Left(), earthLeft);
@@ -556,7 +556,7 @@ TEST_P(RoutingTest, APressGoesToThePictureOnTopOrToTheBackground) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoutingTest, ::testing::ValuesIn(kRoutes),
+INSTANTIATE_TEST_SUITE_P(Cases, RoutingTest, ::testing::ValuesIn(Routes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasTest, ThePressedPictureKeepsTheMouseUntilTheRelease) {
@@ -588,7 +588,7 @@ TEST_F(CanvasTest, MovesWithoutAPressDoNothing) {
                       Qt::NoModifier);
         QApplication::sendEvent(f().Halvex->widget(), &e);
     }
-    EXPECT_EQ(S.MoonVx, kUntouched);
+    EXPECT_EQ(S.MoonVx, Untouched);
     EXPECT_EQ(f().Moon->Left(), left);
 }
 
@@ -699,7 +699,7 @@ struct LostCase {
     std::function<double(Form&)> watch;  // what the gesture changes
 };
 
-const LostCase kLost[] = {
+const LostCase Lost[] = {
     {"MoonDrag", [](Form& f) { return pxOf(CentreX(*f.Moon), CentreY(*f.Moon)); },
      [](Form& f) { return double(f.Moon->Left()); }},
     {"LegendStripZoom", [](Form& f) { return pxOf(f.LegendFrame->Left() + 600, f.LegendFrame->Top() + 420); },
@@ -739,7 +739,7 @@ TEST_P(LostReleaseTest, AModalBoxEndsTheDrag) {
     EXPECT_FALSE(S.DragActive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gestures, LostReleaseTest, ::testing::ValuesIn(kLost),
+INSTANTIATE_TEST_SUITE_P(Gestures, LostReleaseTest, ::testing::ValuesIn(Lost),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The way a new user meets it: the Moon, pressed during a run, is dragged into the Earth; the collision's

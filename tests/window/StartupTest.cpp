@@ -29,7 +29,7 @@
 namespace halvex::test {
 namespace {
 
-const QString kAbsent = QStringLiteral("<absent>");
+const QString Absent = QStringLiteral("<absent>");
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -69,7 +69,7 @@ protected:
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "Halvex", "Halvex").remove("Parameters/DiscPath");
     }
     static void storeFolder(const QString& v) { tk::SaveSetting("Halvex", "Parameters", "DiscPath", v); }
-    static QString storedFolder() { return tk::GetSetting("Halvex", "Parameters", "DiscPath", kAbsent); }
+    static QString storedFolder() { return tk::GetSetting("Halvex", "Parameters", "DiscPath", Absent); }
     QString installation() const { return folder.path() + "/"; }
 
     void writePreset(const QString& name, const QByteArray& bytes) {
@@ -176,7 +176,7 @@ TEST_F(StartupTest, CancelIsNotRemembered) {
             EXPECT_EQ("", S.DiscPath);
             Form_Unload();
         }
-        EXPECT_EQ(stored.value_or(kAbsent).toStdString(), storedFolder().toStdString());
+        EXPECT_EQ(stored.value_or(Absent).toStdString(), storedFolder().toStdString());
         EXPECT_EQ(51, Lines(workingFolder.path() + "/Presets/Last Program Session.txt").size());
 
         ResetState();

@@ -11,22 +11,22 @@ namespace shipgen {
 
 namespace {
 
-const QColor kBackground(0, 0, 0);
-const QColor kBody(226, 226, 226);
-const QColor kTitle(255, 255, 0);
-const QColor kHeading(0, 255, 255);
-const QColor kHighlight(255, 236, 120);
-const QColor kRule(110, 110, 110);
-constexpr int kInkLevels = 48;
+const QColor Background(0, 0, 0);
+const QColor Body(226, 226, 226);
+const QColor Title(255, 255, 0);
+const QColor Heading(0, 255, 255);
+const QColor Highlight(255, 236, 120);
+const QColor Rule(110, 110, 110);
+constexpr int InkLevels = 48;
 
-constexpr int kMargin = 14;
-constexpr int kGutter = 26;
-constexpr qreal kBulletIndent = 14;
-constexpr qreal kCellGap = 10;
-constexpr qreal kParagraphGap = 5;
-constexpr qreal kHeadingGap = 7;
-constexpr qreal kBulletGap = 2;
-constexpr qreal kRowGap = 1;
+constexpr int Margin = 14;
+constexpr int Gutter = 26;
+constexpr qreal BulletIndent = 14;
+constexpr qreal CellGap = 10;
+constexpr qreal ParagraphGap = 5;
+constexpr qreal HeadingGap = 7;
+constexpr qreal BulletGap = 2;
+constexpr qreal RowGap = 1;
 
 QFont MakeFont(int pixels, bool bold) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -148,7 +148,7 @@ public:
           top_(top),
           bottom_(bottom),
           y_(top),
-          columnWidth_((layout.width - 2 * kMargin - (layout.columns - 1) * kGutter) / qreal(layout.columns)) {}
+          columnWidth_((layout.width - 2 * Margin - (layout.columns - 1) * Gutter) / qreal(layout.columns)) {}
 
     qreal ColumnWidth() const { return columnWidth_; }
     void Space(qreal h) {
@@ -168,7 +168,7 @@ public:
     Slot Take(qreal height, qreal indent) {
         if (y_ + height > bottom_) NextColumn();
         if (y_ + height > bottom_) throw PageError("the text does not fit the page");
-        const qreal left = kMargin + column_ * (columnWidth_ + kGutter);
+        const qreal left = Margin + column_ * (columnWidth_ + Gutter);
         qreal x = left + indent;
         const QRectF line(left, y_, columnWidth_, height);
         const QRectF clear = QRectF(layout_.keepClear).adjusted(-4, -3, 10, 3);
@@ -193,16 +193,16 @@ class Page {
 public:
     Page(const PageLayout& layout, QPainter* painter) : layout_(layout), painter_(painter) {}
 
-    qreal ColumnsTop() const { return kMargin + QFontMetricsF(fonts_.title).height() + 4 + 9; }
+    qreal ColumnsTop() const { return Margin + QFontMetricsF(fonts_.title).height() + 4 + 9; }
 
     void Draw(const std::vector<Block>& blocks, qreal bottom) {
         // The title across the page, a rule under it, then the columns.
         const QFontMetricsF title(fonts_.title);
-        Text(fonts_.title, kTitle, QPointF(kMargin, kMargin + title.ascent()), blocks.front().text);
+        Text(fonts_.title, Title, QPointF(Margin, Margin + title.ascent()), blocks.front().text);
         const qreal rule = ColumnsTop() - 9;
         if (painter_) {
-            painter_->setPen(kRule);
-            painter_->drawLine(QPointF(kMargin, rule + 0.5), QPointF(layout_.width - kMargin, rule + 0.5));
+            painter_->setPen(Rule);
+            painter_->drawLine(QPointF(Margin, rule + 0.5), QPointF(layout_.width - Margin, rule + 0.5));
         }
         Flow flow(layout_, ColumnsTop(), bottom);
         for (size_t i = 1; i < blocks.size(); ++i) {
@@ -217,55 +217,55 @@ public:
     }
 
 private:
-    static constexpr int kUnsplit = 4;       // a block of up to this many lines stays in one column
-    static constexpr int kUnsplitTable = 9;  // and so do the rows of a short table
+    static constexpr int Unsplit = 4;       // a block of up to this many lines stays in one column
+    static constexpr int UnsplitTable = 9;  // and so do the rows of a short table
 
     void DrawBlock(const std::vector<Block>& blocks, size_t i, Flow& flow) {
         const Block& b = blocks[i];
         if (b.kind == Block::Row && blocks[i - 1].kind != Block::Row) {
             const int rows = PrepareRows(blocks, i, flow.ColumnWidth());
-            if (tableLines_ <= kUnsplitTable) flow.Keep(tableLines_ * LineHeight() + (rows - 1) * kRowGap);
+            if (tableLines_ <= UnsplitTable) flow.Keep(tableLines_ * LineHeight() + (rows - 1) * RowGap);
         }
         switch (b.kind) {
             case Block::Title: break;
             case Block::ColumnBreak: flow.NextColumn(); break;
             case Block::Heading: {
                 const QFontMetricsF m(fonts_.heading);
-                flow.Space(kHeadingGap);
+                flow.Space(HeadingGap);
                 // A heading stays with the start of its text.
                 qreal next = 0;
                 if (i + 1 < blocks.size() && blocks[i + 1].kind == Block::Row) {
                     const int rows = PrepareRows(blocks, i + 1, flow.ColumnWidth());
-                    next = tableLines_ <= kUnsplitTable ? tableLines_ + (rows - 1) * kRowGap / LineHeight()
-                                                        : KeptLines(blocks[i + 1], flow.ColumnWidth());
+                    next = tableLines_ <= UnsplitTable ? tableLines_ + (rows - 1) * RowGap / LineHeight()
+                                                       : KeptLines(blocks[i + 1], flow.ColumnWidth());
                 } else if (i + 1 < blocks.size()) {
                     next = KeptLines(blocks[i + 1], flow.ColumnWidth());
                 }
                 flow.Keep(m.height() + 2 + next * LineHeight());
                 const Flow::Slot s = flow.Take(m.height() + 2, 0);
-                Text(fonts_.heading, kHeading, QPointF(s.x, s.y + m.ascent()), b.text);
+                Text(fonts_.heading, Heading, QPointF(s.x, s.y + m.ascent()), b.text);
                 break;
             }
             case Block::Paragraph:
                 flow.Keep(KeptLines(b, flow.ColumnWidth()) * LineHeight());
                 Wrap(flow, Words(b.text), 0, {});
-                flow.Space(kParagraphGap);
+                flow.Space(ParagraphGap);
                 break;
             case Block::Bullet:
                 flow.Keep(KeptLines(b, flow.ColumnWidth()) * LineHeight());
-                Wrap(flow, Words(b.text), kBulletIndent, {}, true);
-                flow.Space(kBulletGap);
+                Wrap(flow, Words(b.text), BulletIndent, {}, true);
+                flow.Space(BulletGap);
                 break;
             case Block::Row:
                 flow.Keep(KeptLines(b, flow.ColumnWidth()) * LineHeight());
                 if (stacked_) {
                     Wrap(flow, Highlighted(Words(b.text)), 0, {});
-                    Wrap(flow, Words(b.right), kBulletIndent, {});
+                    Wrap(flow, Words(b.right), BulletIndent, {});
                 } else {
-                    Wrap(flow, Words(b.right), cellWidth_ + kCellGap, Highlighted(Words(b.text)));
+                    Wrap(flow, Words(b.right), cellWidth_ + CellGap, Highlighted(Words(b.text)));
                 }
                 const bool last = i + 1 == blocks.size() || blocks[i + 1].kind != Block::Row;
-                flow.Space(last ? kParagraphGap : kRowGap);
+                flow.Space(last ? ParagraphGap : RowGap);
                 break;
         }
     }
@@ -277,14 +277,14 @@ private:
         size_t end = first;
         for (; end < blocks.size() && blocks[end].kind == Block::Row; ++end)
             cellWidth_ = std::max(cellWidth_, Width(Highlighted(Words(blocks[end].text))));
-        stacked_ = cellWidth_ + kCellGap > columnWidth * 0.44;
+        stacked_ = cellWidth_ + CellGap > columnWidth * 0.44;
         tableLines_ = 0;
         for (size_t j = first; j < end; ++j) tableLines_ += RowLines(blocks[j], columnWidth);
         return static_cast<int>(end - first);
     }
     int RowLines(const Block& b, qreal columnWidth) const {
-        return stacked_ ? 1 + CountLines(Words(b.right), columnWidth - kBulletIndent)
-                        : CountLines(Words(b.right), columnWidth - cellWidth_ - kCellGap);
+        return stacked_ ? 1 + CountLines(Words(b.right), columnWidth - BulletIndent)
+                        : CountLines(Words(b.right), columnWidth - cellWidth_ - CellGap);
     }
 
     // How many lines of a block must share a column: all of a short one, the first two of a long one.
@@ -292,11 +292,11 @@ private:
         int lines = 0;
         switch (b.kind) {
             case Block::Paragraph: lines = CountLines(Words(b.text), columnWidth); break;
-            case Block::Bullet: lines = CountLines(Words(b.text), columnWidth - kBulletIndent); break;
+            case Block::Bullet: lines = CountLines(Words(b.text), columnWidth - BulletIndent); break;
             case Block::Row: lines = RowLines(b, columnWidth); break;
             default: return 0;
         }
-        return lines <= kUnsplit ? lines : 2;
+        return lines <= Unsplit ? lines : 2;
     }
 
     qreal LineHeight() const { return QFontMetricsF(fonts_.body).lineSpacing() + 1; }
@@ -347,7 +347,7 @@ private:
             const Flow::Slot s = flow.Take(LineHeight(), indent);
             const qreal baseline = s.y + m.ascent();
             if (first && bullet)
-                Text(fonts_.heading, kHeading, QPointF(s.x - indent + 2, baseline), QStringLiteral("\u2022"));
+                Text(fonts_.heading, Heading, QPointF(s.x - indent + 2, baseline), QStringLiteral("\u2022"));
             if (first) DrawWords(cell, s.x - indent, baseline);
             const size_t end = LineEnd(words, next, s.width);
             DrawWords(std::vector<Word>(words.begin() + next, words.begin() + end), s.x, baseline);
@@ -360,7 +360,7 @@ private:
         for (size_t i = 0; i < words.size(); ++i) {
             if (i) x += Blank();
             for (const Segment& s : words[i]) {
-                Text(FontOf(s), s.highlight ? kHighlight : kBody, QPointF(x, baseline), s.text);
+                Text(FontOf(s), s.highlight ? Highlight : Body, QPointF(x, baseline), s.text);
                 x += QFontMetricsF(FontOf(s)).horizontalAdvance(s.text);
             }
         }
@@ -386,7 +386,7 @@ private:
 QImage DrawHelpPage(const QString& text, const PageLayout& layout) {
     const std::vector<Block> blocks = Parse(text);
     // The columns end as high as the text allows, so that they come out about even.
-    const int most = layout.height - kMargin;
+    const int most = layout.height - Margin;
     Page(layout, nullptr).Draw(blocks, most);  // PageError when the text does not fit at all
     auto fits = [&](int bottom) {
         try {
@@ -405,7 +405,7 @@ QImage DrawHelpPage(const QString& text, const PageLayout& layout) {
             low = mid + 1;
     }
     QImage image(layout.width, layout.height, QImage::Format_RGB32);
-    image.fill(kBackground);
+    image.fill(Background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     Page(layout, &painter).Draw(blocks, high);
@@ -413,11 +413,11 @@ QImage DrawHelpPage(const QString& text, const PageLayout& layout) {
 }
 
 QVector<QRgb> HelpPagePalette() {
-    QVector<QRgb> palette{kBackground.rgb()};
-    for (const QColor& ink : {kBody, kTitle, kHeading, kHighlight}) {
-        for (int level = 1; level <= kInkLevels; ++level) {
-            palette.push_back(qRgb(ink.red() * level / kInkLevels, ink.green() * level / kInkLevels,
-                                   ink.blue() * level / kInkLevels));
+    QVector<QRgb> palette{Background.rgb()};
+    for (const QColor& ink : {Body, Title, Heading, Highlight}) {
+        for (int level = 1; level <= InkLevels; ++level) {
+            palette.push_back(
+                qRgb(ink.red() * level / InkLevels, ink.green() * level / InkLevels, ink.blue() * level / InkLevels));
         }
     }
     return palette;

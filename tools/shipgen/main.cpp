@@ -24,11 +24,11 @@ using shipgen::PageError;
 // The help window as it shows a page (twips, 12 per pixel): three tabs per row of 238, the strip at
 // (36, 36) and 90 higher than its rows, the page at the strip's left right under it, and the "Set Real"
 // button of the page "Default Orbit" at (144, 2412), 912 x 300, in front of the page.
-constexpr int kTabsPerRow = 3;
-const QString kSetRealPage = QStringLiteral("Default Orbit");
+constexpr int TabsPerRow = 3;
+const QString SetRealPage = QStringLiteral("Default Orbit");
 
 QRect SetRealArea(int headings) {
-    const int rows = (headings + kTabsPerRow - 1) / kTabsPerRow;
+    const int rows = (headings + TabsPerRow - 1) / TabsPerRow;
     const double pageLeft = 36, pageTop = 36 + 238.0 * rows + 90;
     const QRectF button((144 - pageLeft) / 12, (2412 - pageTop) / 12, 912 / 12.0, 300 / 12.0);
     const QRect covered(QPoint(int(std::floor(button.left())), int(std::floor(button.top()))),
@@ -102,7 +102,7 @@ int Run(const QStringList& args) {
     for (const QString& h : headings) {
         const QString source = pages + u'/' + h + QStringLiteral(".txt");
         shipgen::PageLayout layout;
-        if (h == kSetRealPage) layout.keepClear = SetRealArea(static_cast<int>(headings.size()));
+        if (h == SetRealPage) layout.keepClear = SetRealArea(static_cast<int>(headings.size()));
         QImage page;
         try {
             page = shipgen::DrawHelpPage(QString::fromUtf8(ReadFile(source)), layout);

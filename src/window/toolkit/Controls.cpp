@@ -13,12 +13,12 @@ namespace tk {
 
 namespace {
 
-void requireFinite(float v, const char* what) {
+void RequireFinite(float v, const char* what) {
     if (!std::isfinite(v)) throw Failure(std::string("invalid ") + what);
 }
 
-void requireSize(float v, const char* what) {
-    requireFinite(v, what);
+void RequireSize(float v, const char* what) {
+    RequireFinite(v, what);
     if (v < 0) throw Failure(std::string("negative ") + what);
 }
 
@@ -44,10 +44,10 @@ void Control::setWidth(float v) { Move(left_, top_, v, height_); }
 void Control::setHeight(float v) { Move(left_, top_, width_, v); }
 
 void Control::Move(float l, float t, float w, float h) {
-    requireFinite(l, "Left");
-    requireFinite(t, "Top");
-    requireSize(w, "Width");
-    requireSize(h, "Height");
+    RequireFinite(l, "Left");
+    RequireFinite(t, "Top");
+    RequireSize(w, "Width");
+    RequireSize(h, "Height");
     const float ol = left_, ot = top_, ow = width_, oh = height_;
     left_ = l;
     top_ = t;
@@ -130,7 +130,7 @@ void Control::visibilityChanged() {
 }
 
 namespace {
-int toPixels(float twips) {
+int ToPixels(float twips) {
     const double px = std::round(static_cast<double>(twips) / TwipsPerPixel);
     return static_cast<int>(std::clamp(px, -8000000.0, 8000000.0));
 }
@@ -139,8 +139,8 @@ int toPixels(float twips) {
 void Control::placeWidget() const {
     QWidget* w = widget();
     if (!w) return;
-    const int l = toPixels(left_), t = toPixels(top_);
-    const int r = toPixels(left_ + width_), b = toPixels(top_ + height_);
+    const int l = ToPixels(left_), t = ToPixels(top_);
+    const int r = ToPixels(left_ + width_), b = ToPixels(top_ + height_);
     w->setGeometry(l, t, std::max(0, r - l), std::max(0, b - t));
 }
 
@@ -233,7 +233,7 @@ void Container::DrawLines(const QLineF* lines, int count, QColor c) {
     const int w = img.width(), h = img.height();
     const auto stride = static_cast<std::ptrdiff_t>(img.bytesPerLine() / 4);
     QRgb* const bits = reinterpret_cast<QRgb*>(img.bits());
-    constexpr double Far = 32767;  // pixels: ends farther away than this are refused
+    constexpr double Far = 32767;                    // pixels: ends farther away than this are refused
     int left = w, top = h, right = -1, bottom = -1;  // what was drawn
     for (int i = 0; i < count; ++i) {
         const QLineF& l = lines[i];
@@ -465,7 +465,7 @@ void Shape::paint(QPainter& p, const QRegion& dirty) const {
 Line::Line(Container* parent, std::string name) : Control(parent, std::move(name)) {}
 
 void Line::setEnd(float Line::*end, float v, const char* what) {
-    requireFinite(v, what);
+    RequireFinite(v, what);
     if (v == this->*end) return;
     const float ox1 = x1_, oy1 = y1_, ox2 = x2_, oy2 = y2_;
     this->*end = v;
@@ -477,10 +477,10 @@ void Line::setX2(float v) { setEnd(&Line::x2_, v, "X2"); }
 void Line::setY2(float v) { setEnd(&Line::y2_, v, "Y2"); }
 
 void Line::setEnds(float x1, float y1, float x2, float y2) {
-    requireFinite(x1, "X1");
-    requireFinite(y1, "Y1");
-    requireFinite(x2, "X2");
-    requireFinite(y2, "Y2");
+    RequireFinite(x1, "X1");
+    RequireFinite(y1, "Y1");
+    RequireFinite(x2, "X2");
+    RequireFinite(y2, "Y2");
     if (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_) return;
     const float ox1 = x1_, oy1 = y1_, ox2 = x2_, oy2 = y2_;
     x1_ = x1;

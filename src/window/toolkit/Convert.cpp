@@ -14,7 +14,7 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Exponents are saturated here; far beyond any double, and within what from_chars accepts.
-constexpr long kExponentLimit = 100000000;
+constexpr long ExponentLimit = 100000000;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ double Val(std::string_view text) {
         if (j < n && IsDigit(text[j])) {
             for (; j < n && IsDigit(text[j]); ++j) {
                 exponent = exponent * 10 + (text[j] - '0');
-                if (exponent > kExponentLimit) exponent = kExponentLimit;
+                if (exponent > ExponentLimit) exponent = ExponentLimit;
             }
             if (expNegative) exponent = -exponent;
         }

@@ -10,13 +10,13 @@ namespace tk {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Halvex");
+const QString Title = QStringLiteral("Halvex");
 
 class QtDialogs : public Dialogs {
 public:
     MsgResult MsgBox(const QString& text, MsgButtons buttons) override {
         const bool withCancel = buttons == MsgButtons::OkCancel;
-        QMessageBox box(QMessageBox::NoIcon, kTitle, text,
+        QMessageBox box(QMessageBox::NoIcon, Title, text,
                         withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::Ok);
@@ -29,7 +29,7 @@ public:
 
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) override {
         QInputDialog box(QApplication::activeWindow());
-        box.setWindowTitle(title.isEmpty() ? kTitle : title);
+        box.setWindowTitle(title.isEmpty() ? Title : title);
         box.setLabelText(prompt);
         box.setTextValue(defaultAnswer);
         // Wide enough to show a whole folder path.
@@ -47,18 +47,18 @@ Dialogs* installed = nullptr;
 
 }  // namespace
 
-Dialogs& dialogs() { return installed ? *installed : QtService(); }
+Dialogs& CurrentDialogs() { return installed ? *installed : QtService(); }
 
 Dialogs* SetDialogs(Dialogs* d) {
-    Dialogs* previous = &dialogs();
+    Dialogs* previous = &CurrentDialogs();
     installed = d;
     return previous;
 }
 
-MsgResult MsgBox(const QString& text, MsgButtons buttons) { return dialogs().MsgBox(text, buttons); }
+MsgResult MsgBox(const QString& text, MsgButtons buttons) { return CurrentDialogs().MsgBox(text, buttons); }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) {
-    return dialogs().InputBox(prompt, title, defaultAnswer);
+    return CurrentDialogs().InputBox(prompt, title, defaultAnswer);
 }
 
 }  // namespace tk

@@ -18,7 +18,7 @@ public:
 };
 
 // The installed service (Qt's dialogs unless a test installed its own).
-Dialogs& dialogs();
+Dialogs& CurrentDialogs();
 // Installs a service; returns the previous one. nullptr restores Qt's dialogs.
 Dialogs* SetDialogs(Dialogs* d);
 

@@ -196,9 +196,9 @@ bool IsSafeFileName(const QString& name) {
     // Blanks alone are no name, and a name that starts with "." would be a hidden file that no list shows.
     if (name.trimmed().isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String("..")))
         return false;
-    static const QString kRefused = QStringLiteral("/\\:*?\"<>|,");
+    static const QString Refused = QStringLiteral("/\\:*?\"<>|,");
     for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.category() == QChar::Other_Control || kRefused.contains(c)) return false;
+        if (c.unicode() < 0x20 || c.category() == QChar::Other_Control || Refused.contains(c)) return false;
     return true;
 }
 

@@ -229,8 +229,8 @@ QString FormatThousands(double v) {
 
 QString FormatDate(const QDateTime& t, const QString& pattern) {
     // Split into fields and literal characters first, so that "mm" can look at its neighbours.
-    static const QString kFields[] = {QStringLiteral("yyyy"), QStringLiteral("yy"), QStringLiteral("dd"),
-                                      QStringLiteral("hh"),   QStringLiteral("mm"), QStringLiteral("ss")};
+    static const QString Fields[] = {QStringLiteral("yyyy"), QStringLiteral("yy"), QStringLiteral("dd"),
+                                     QStringLiteral("hh"),   QStringLiteral("mm"), QStringLiteral("ss")};
     struct Token {
         QString text;
         bool field;
@@ -238,7 +238,7 @@ QString FormatDate(const QDateTime& t, const QString& pattern) {
     std::vector<Token> tokens;
     for (qsizetype i = 0; i < pattern.size();) {
         const QString* match = nullptr;
-        for (const QString& f : kFields)
+        for (const QString& f : Fields)
             if (pattern.mid(i, f.size()) == f) {
                 match = &f;
                 break;

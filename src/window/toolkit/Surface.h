@@ -19,7 +19,7 @@ int ButtonState(Qt::MouseButtons b);
 int ShiftState(Qt::KeyboardModifiers m);
 
 struct Font;
-QFont toQFont(const Font& f);  // pixel size = points * 5 / 3
+QFont ToQFont(const Font& f);  // pixel size = points * 5 / 3
 // The one-pixel outline just inside r, as a one-pixel pen would draw it, at the cost of four fills.
 void FillOutline(QPainter& p, const QRect& r, const QColor& c);
 
@@ -33,12 +33,10 @@ constexpr int BandRows = 32;
 inline QRect PixelBox(const QRectF& r) {
     static constexpr double Reach = 1 << 22;
     const QRectF n = r.normalized();
-    if (!std::isfinite(n.left()) || !std::isfinite(n.top()) || !std::isfinite(n.right()) ||
-        !std::isfinite(n.bottom()))
+    if (!std::isfinite(n.left()) || !std::isfinite(n.top()) || !std::isfinite(n.right()) || !std::isfinite(n.bottom()))
         return QRect();
     auto held = [](double v) { return std::clamp(v, -Reach, Reach); };
-    return QRectF(QPointF(held(n.left()), held(n.top())), QPointF(held(n.right()), held(n.bottom())))
-        .toAlignedRect();
+    return QRectF(QPointF(held(n.left()), held(n.top())), QPointF(held(n.right()), held(n.bottom()))).toAlignedRect();
 }
 
 template <class Paint>

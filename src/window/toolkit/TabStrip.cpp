@@ -13,12 +13,12 @@ namespace tk {
 namespace {
 
 // Dark faces with light captions, to sit on the program's black windows; the current tab stands out.
-const QColor kFace(40, 40, 40);
-const QColor kCurrentFace(0, 0, 72);
-const QColor kEdge(112, 112, 112);
-const QColor kCurrentEdge(224, 224, 224);
-const QColor kCaption(208, 208, 208);
-const QColor kDisabledCaption(128, 128, 128);
+const QColor Face(40, 40, 40);
+const QColor CurrentFace(0, 0, 72);
+const QColor Edge(112, 112, 112);
+const QColor CurrentEdge(224, 224, 224);
+const QColor Caption(208, 208, 208);
+const QColor DisabledCaption(128, 128, 128);
 
 }  // namespace
 
@@ -37,21 +37,21 @@ protected:
         const int rowsBottom = pixels(model_->TabHeight() * static_cast<float>(rows));
         for (int t = 0; t < model_->Tabs(); ++t) {
             const QRectF area = model_->TabArea(t);
-            const QRect r = toPixels(area).adjusted(1, 1, -1, 0);
+            const QRect r = ToPixels(area).adjusted(1, 1, -1, 0);
             if (r.width() <= 2 || r.height() <= 2) continue;
             const bool current = t == model_->Tab();
-            p.fillRect(r, current ? kCurrentFace : kFace);
-            p.setPen(current ? kCurrentEdge : kEdge);
+            p.fillRect(r, current ? CurrentFace : Face);
+            p.setPen(current ? CurrentEdge : Edge);
             p.drawRect(r.adjusted(0, 0, -1, -1));
             p.setFont(current ? bold : plain);
-            p.setPen(!isEnabled() ? kDisabledCaption : current ? model_->ForeColor() : kCaption);
+            p.setPen(!isEnabled() ? DisabledCaption : current ? model_->ForeColor() : Caption);
             const QRect text = r.adjusted(4, 0, -4, 0);
             const QString caption = p.fontMetrics().elidedText(model_->TabCaption(t), Qt::ElideRight, text.width());
             p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
         }
         // The strip's edge under the rows, where a page would begin.
         if (rowsBottom < height()) {
-            p.setPen(kEdge);
+            p.setPen(Edge);
             p.drawLine(0, rowsBottom, width() - 1, rowsBottom);
         }
     }
@@ -66,7 +66,7 @@ protected:
 
 private:
     static int pixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
-    static QRect toPixels(const QRectF& twips) {
+    static QRect ToPixels(const QRectF& twips) {
         const int l = pixels(static_cast<float>(twips.left())), t = pixels(static_cast<float>(twips.top()));
         const int r = pixels(static_cast<float>(twips.right())), b = pixels(static_cast<float>(twips.bottom()));
         return QRect(l, t, r - l, b - t);
@@ -85,7 +85,7 @@ TabStrip::TabStrip(Container* parent, std::string name) : Control(parent, std::m
     d->w = new TabStripWidget(this, parent ? parent->host() : nullptr);
     d->w->setAttribute(Qt::WA_NoMousePropagation);
     d->w->setObjectName(QString::fromStdString(name_));
-    d->w->setFont(toQFont(font_));
+    d->w->setFont(ToQFont(font_));
     d->w->setVisible(visible_);
 }
 
@@ -157,7 +157,7 @@ int TabStrip::TabAt(float x, float y) const {
 }
 
 void TabStrip::styleChanged() {
-    d->w->setFont(toQFont(font_));
+    d->w->setFont(ToQFont(font_));
     changed();
 }
 

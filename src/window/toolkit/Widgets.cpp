@@ -22,7 +22,7 @@
 
 namespace tk {
 
-QFont toQFont(const Font& f) {
+QFont ToQFont(const Font& f) {
     QFont q(f.name);
     q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 5.0 / 3.0))));
     q.setBold(f.bold);
@@ -32,7 +32,7 @@ QFont toQFont(const Font& f) {
 
 namespace {
 
-QWidget* hostOf(Container* parent) { return parent ? parent->host() : nullptr; }
+QWidget* HostOf(Container* parent) { return parent ? parent->host() : nullptr; }
 
 QLatin1String Latin1(std::string_view t) { return QLatin1String(t.data(), static_cast<qsizetype>(t.size())); }
 
@@ -44,31 +44,31 @@ void AssignLatin1(QString& s, std::string_view t) {
 }
 
 // Colours and font for a widget whose text and background follow the model.
-void applyLook(QWidget* w, const Control& c) {
+void ApplyLook(QWidget* w, const Control& c) {
     QPalette pal = w->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(role, c.ForeColor());
     pal.setColor(QPalette::Window, c.BackColor());
     pal.setColor(QPalette::Base, c.BackColor());
     w->setPalette(pal);
     w->setAutoFillBackground(!c.Transparent());
-    w->setFont(toQFont(c.font()));
+    w->setFont(ToQFont(c.font()));
 }
 
 // Labels and boxes fill their own background when they paint: Qt need not fill it first, nor paint what
 // lies beneath them.
-void paintsOwnBackground(QWidget* w, const Control& c) {
+void PaintsOwnBackground(QWidget* w, const Control& c) {
     w->setAutoFillBackground(false);
     w->setAttribute(Qt::WA_OpaquePaintEvent, !c.Transparent() && c.BackColor().alpha() == 255);
 }
 
-void setup(QWidget* w, Control& c) {
+void SetUpWidget(QWidget* w, Control& c) {
     w->setAttribute(Qt::WA_NoMousePropagation);
     w->setObjectName(QString::fromStdString(c.Name()));
-    applyLook(w, c);
+    ApplyLook(w, c);
     w->setVisible(c.Visible());
 }
 
-Qt::Alignment toQt(Align a) {
+Qt::Alignment ToQt(Align a) {
     switch (a) {
         case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
         case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
@@ -126,7 +126,7 @@ private:
 
 // A plain style and a one-pixel outline of our own: the boxes are rewritten on every refresh of a run,
 // and the platform's framed look costs far more to paint than the text itself.
-QStyle* plainStyle() {
+QStyle* PlainStyle() {
     static QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
     return style;
 }
@@ -157,7 +157,7 @@ public:
         update();
     }
     LineEditWidget(TextBox* model, QWidget* parent) : QLineEdit(parent), model_(model) {
-        if (QStyle* s = plainStyle()) setStyle(s);
+        if (QStyle* s = PlainStyle()) setStyle(s);
         setFrame(false);
         setTextMargins(2, 1, 2, 1);
     }
@@ -320,9 +320,9 @@ struct Label::Impl {
 };
 
 Label::Label(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
-    d->w = new LabelWidget(this, hostOf(parent));
-    setup(d->w, *this);
-    paintsOwnBackground(d->w, *this);
+    d->w = new LabelWidget(this, HostOf(parent));
+    SetUpWidget(d->w, *this);
+    PaintsOwnBackground(d->w, *this);
 }
 Label::~Label() { delete d->w.data(); }
 QWidget* Label::widget() const { return d->w; }
@@ -338,7 +338,7 @@ void Label::setCaptionLatin1(std::string_view text) {
     d->w->update();
 }
 void Label::setAlignment(Align a) {
-    d->w->align = toQt(a);
+    d->w->align = ToQt(a);
     d->w->update();
 }
 void Label::setBorder(bool single) {
@@ -350,8 +350,8 @@ void Label::setWordWrap(bool on) {
     d->w->update();
 }
 void Label::styleChanged() {
-    applyLook(d->w, *this);
-    paintsOwnBackground(d->w, *this);
+    ApplyLook(d->w, *this);
+    PaintsOwnBackground(d->w, *this);
     d->w->update();
 }
 
@@ -371,9 +371,9 @@ void SetKeepingSelectAll(LineEditWidget& w, const QString& t) {
 }
 
 TextBox::TextBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
-    d->w = new LineEditWidget(this, hostOf(parent));
-    setup(d->w, *this);
-    paintsOwnBackground(d->w, *this);
+    d->w = new LineEditWidget(this, HostOf(parent));
+    SetUpWidget(d->w, *this);
+    PaintsOwnBackground(d->w, *this);
     QObject::connect(d->w, &QLineEdit::textEdited, [this] {
         edited_ = true;
         if (UserEdit) {
@@ -415,12 +415,12 @@ void TextBox::setTextLatin1(std::string_view t) {
     SetKeepingSelectAll(w, Latin1(t));
 }
 void TextBox::setAlignment(Align a) {
-    d->w->setAlignment(toQt(a));
+    d->w->setAlignment(ToQt(a));
     d->w->forgetTextLine();
 }
 void TextBox::styleChanged() {
-    applyLook(d->w, *this);
-    paintsOwnBackground(d->w, *this);
+    ApplyLook(d->w, *this);
+    PaintsOwnBackground(d->w, *this);
 }
 
 // ---- Button ----
@@ -430,9 +430,9 @@ struct Button::Impl {
 };
 
 Button::Button(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
-    d->w = new QPushButton(hostOf(parent));
+    d->w = new QPushButton(HostOf(parent));
     d->w->setFocusPolicy(Qt::TabFocus);
-    setup(d->w, *this);
+    SetUpWidget(d->w, *this);
     QObject::connect(d->w, &QPushButton::clicked, [this] {
         if (Click) {
             auto click = Click;
@@ -449,7 +449,7 @@ void Button::setCaption(const QString& c) {
 }
 void Button::styleChanged() {
     // Buttons keep the platform's face; only the font follows the model.
-    d->w->setFont(toQFont(font_));
+    d->w->setFont(ToQFont(font_));
 }
 
 // ---- CheckBox ----
@@ -459,9 +459,9 @@ struct CheckBox::Impl {
 };
 
 CheckBox::CheckBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
-    d->w = new CheckWidget(hostOf(parent));
+    d->w = new CheckWidget(HostOf(parent));
     d->w->setTristate(true);
-    setup(d->w, *this);
+    SetUpWidget(d->w, *this);
     QObject::connect(d->w, &QCheckBox::clicked, [this] { setValue(value_ == 1 ? 0 : 1); });
 }
 CheckBox::~CheckBox() { delete d->w.data(); }
@@ -481,7 +481,7 @@ void CheckBox::setCaption(const QString& c) {
     caption_ = c;
     d->w->setText(c);
 }
-void CheckBox::styleChanged() { applyLook(d->w, *this); }
+void CheckBox::styleChanged() { ApplyLook(d->w, *this); }
 
 // ---- OptionButton ----
 
@@ -490,9 +490,9 @@ struct OptionButton::Impl {
 };
 
 OptionButton::OptionButton(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
-    d->w = new RadioWidget(hostOf(parent));
+    d->w = new RadioWidget(HostOf(parent));
     d->w->setAutoExclusive(false);
-    setup(d->w, *this);
+    SetUpWidget(d->w, *this);
     QObject::connect(d->w, &QRadioButton::clicked, [this] { setValue(true); });
 }
 OptionButton::~OptionButton() { delete d->w.data(); }
@@ -521,7 +521,7 @@ void OptionButton::setCaption(const QString& c) {
     caption_ = c;
     d->w->setText(c);
 }
-void OptionButton::styleChanged() { applyLook(d->w, *this); }
+void OptionButton::styleChanged() { ApplyLook(d->w, *this); }
 
 // ---- ScrollBar ----
 
@@ -532,10 +532,10 @@ struct ScrollBar::Impl {
 };
 
 ScrollBar::ScrollBar(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
-    d->w = new QScrollBar(Qt::Vertical, hostOf(parent));
+    d->w = new QScrollBar(Qt::Vertical, HostOf(parent));
     d->w->setRange(min_, max_);
     d->w->setValue(value_);
-    setup(d->w, *this);
+    SetUpWidget(d->w, *this);
     d->w->setAutoFillBackground(false);
     QObject::connect(d->w, &QScrollBar::sliderPressed, [this] { d->pressValue = value_; });
     QObject::connect(d->w, &QScrollBar::valueChanged, [this](int v) {
@@ -603,9 +603,9 @@ struct ComboBox::Impl {
 };
 
 ComboBox::ComboBox(Container* parent, std::string name) : Control(parent, std::move(name)), d(new Impl) {
-    d->w = new ComboWidget(hostOf(parent));
+    d->w = new ComboWidget(HostOf(parent));
     d->w->setEditable(false);
-    setup(d->w, *this);
+    SetUpWidget(d->w, *this);
     // A choice made in the list is a click, also of the item already selected (to load it again).
     QObject::connect(d->w, &QComboBox::activated, [this](int i) {
         if (d->syncing) return;
@@ -667,15 +667,15 @@ void ComboBox::setText(const QString& t) {
     }
     throw Failure("no such item");
 }
-void ComboBox::styleChanged() { d->w->setFont(toQFont(font_)); }
+void ComboBox::styleChanged() { d->w->setFont(ToQFont(font_)); }
 
 // ---- Frame ----
 
 Frame::Frame(Container* parent, std::string name) : Container(parent, std::move(name)) {
-    surface_ = new Surface(this, hostOf(parent));
+    surface_ = new Surface(this, HostOf(parent));
     surface_->frameBorder = true;
     surface_->setObjectName(QString::fromStdString(name_));
-    surface_->setFont(toQFont(font_));
+    surface_->setFont(ToQFont(font_));
     surface_->setVisible(visible_);
 }
 Frame::~Frame() {
@@ -695,7 +695,7 @@ void Frame::setBorder(bool on) {
     surface_->update();
 }
 void Frame::styleChanged() {
-    surface_->setFont(toQFont(font_));
+    surface_->setFont(ToQFont(font_));
     surface_->syncOpaque();
     surface_->update();
 }
@@ -703,7 +703,7 @@ void Frame::styleChanged() {
 // ---- PictureBox ----
 
 PictureBox::PictureBox(Container* parent, std::string name) : Container(parent, std::move(name)) {
-    surface_ = new Surface(this, hostOf(parent));
+    surface_ = new Surface(this, HostOf(parent));
     surface_->hasBacking = true;
     surface_->setObjectName(QString::fromStdString(name_));
     surface_->setVisible(visible_);

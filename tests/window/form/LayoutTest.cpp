@@ -22,9 +22,9 @@ using namespace halvex;
 
 enum class K { Window, Frame, Label, TextBox, Button, Check, Option, Scroll, Combo, Image, PicBox, Shape, Line };
 
-constexpr float kAny = std::numeric_limits<float>::quiet_NaN();
-constexpr int kNoValue = std::numeric_limits<int>::min();
-using Geo = std::array<float, 4>;  // Left, Top, Width, Height (lines: X1, Y1, X2, Y2); kAny: not given
+constexpr float Any = std::numeric_limits<float>::quiet_NaN();
+constexpr int NoValue = std::numeric_limits<int>::min();
+using Geo = std::array<float, 4>;  // Left, Top, Width, Height (lines: X1, Y1, X2, Y2); Any: not given
 
 struct Item {
     const char* name;
@@ -33,7 +33,7 @@ struct Item {
     const char* caption = nullptr;  // label, button, box, frame caption or text box text; nullptr: written later
     bool visible = true;
     bool enabled = true;
-    int value = kNoValue;  // check box, option (0/1), scroll bar
+    int value = NoValue;  // check box, option (0/1), scroll bar
     std::optional<Geo> geometry = std::nullopt;
 };
 
@@ -47,32 +47,31 @@ const char* const OD = "OrbitAnalysisFrame";
 const char* const PB = "PlaybackFrame";
 
 // Every control of the window, as the design gives it.
-const Item kInventory[] = {
+const Item Inventory[] = {
     {"Halvex", K::Window, "", "Halvex v1.0 Tresk", false},
-    {"MenuFrame", K::Frame, "Halvex", "", true, true, kNoValue, Geo{72, 0, 8004, 336}},
-    {"MenuLabel(0)", K::Label, "MenuFrame", "Simulation Control", true, true, kNoValue, Geo{-36, 36, 1848, 300}},
-    {"MenuLabel(1)", K::Label, "MenuFrame", "Simulation Files", true, true, kNoValue, Geo{1992, 36, 1500, 300}},
-    {"MenuLabel(2)", K::Label, "MenuFrame", "Physical Parameters", true, true, kNoValue, Geo{3660, 36, 1956, 300}},
-    {"MenuLabel(3)", K::Label, "MenuFrame", "Analysis Tools", true, true, kNoValue, Geo{5772, 36, 1452, 300}},
-    {"MenuLabel(4)", K::Label, "MenuFrame", "Help", true, true, kNoValue, Geo{7368, 36, 516, 300}},
-    {"SimulationControlFrame", K::Frame, "Halvex", " Simulation Control ", false, true, kNoValue,
+    {"MenuFrame", K::Frame, "Halvex", "", true, true, NoValue, Geo{72, 0, 8004, 336}},
+    {"MenuLabel(0)", K::Label, "MenuFrame", "Simulation Control", true, true, NoValue, Geo{-36, 36, 1848, 300}},
+    {"MenuLabel(1)", K::Label, "MenuFrame", "Simulation Files", true, true, NoValue, Geo{1992, 36, 1500, 300}},
+    {"MenuLabel(2)", K::Label, "MenuFrame", "Physical Parameters", true, true, NoValue, Geo{3660, 36, 1956, 300}},
+    {"MenuLabel(3)", K::Label, "MenuFrame", "Analysis Tools", true, true, NoValue, Geo{5772, 36, 1452, 300}},
+    {"MenuLabel(4)", K::Label, "MenuFrame", "Help", true, true, NoValue, Geo{7368, 36, 516, 300}},
+    {"SimulationControlFrame", K::Frame, "Halvex", " Simulation Control ", false, true, NoValue,
      Geo{72, 360, 2784, 3360}},
-    {"SimulationPresetsFrame", K::Frame, "Halvex", " Simulation Files ", false, true, kNoValue,
+    {"SimulationPresetsFrame", K::Frame, "Halvex", " Simulation Files ", false, true, NoValue,
      Geo{72, 3708, 2784, 3456}},
-    {"PhysicalParametersFrame", K::Frame, "Halvex", " Physical Parameters ", false, true, kNoValue,
+    {"PhysicalParametersFrame", K::Frame, "Halvex", " Physical Parameters ", false, true, NoValue,
      Geo{2952, 360, 7068, 3684}},
-    {"AnalyticalToolsFrame", K::Frame, "Halvex", " Analysis Tools ", false, true, kNoValue,
-     Geo{8352, 4308, 4404, 2424}},
-    {"TimingParametersFrame", K::Frame, "Halvex", " Timing ", false, true, kNoValue, Geo{10404, 396, 1812, 3576}},
-    {"ScaleParametersFrame", K::Frame, "Halvex", " Scales ", false, true, kNoValue, Geo{5592, 4188, 2604, 3360}},
-    {"OrbitAnalysisFrame", K::Frame, "Halvex", " Orbit Data ", false, true, kNoValue, Geo{2688, 4488, 9012, 6672}},
-    {"PlaybackFrame", K::Frame, "Halvex", "", false, true, kNoValue, Geo{60, 7968, 4500, 840}},
-    {"LegendFrame", K::Frame, "Halvex", "", true, true, kNoValue, Geo{60, 7212, 5196, 480}},
-    {"Earth", K::Image, "Halvex", nullptr, true, true, kNoValue, Geo{3132, 4668, 504, 504}},
-    {"Moon", K::Image, "Halvex", nullptr, true, true, kNoValue, Geo{3480, 4236, 300, 300}},
-    {"Satellite", K::Image, "Halvex", nullptr, false, true, kNoValue, Geo{3228, 5424, 996, 744}},
-    {"Sun", K::Image, "Halvex", nullptr, false, true, kNoValue, Geo{9624, 7764, 1608, 1608}},
-    {"IdealOrbit", K::Shape, "Halvex", nullptr, true, true, kNoValue, Geo{3036, 1800, 6996, 6996}},
+    {"AnalyticalToolsFrame", K::Frame, "Halvex", " Analysis Tools ", false, true, NoValue, Geo{8352, 4308, 4404, 2424}},
+    {"TimingParametersFrame", K::Frame, "Halvex", " Timing ", false, true, NoValue, Geo{10404, 396, 1812, 3576}},
+    {"ScaleParametersFrame", K::Frame, "Halvex", " Scales ", false, true, NoValue, Geo{5592, 4188, 2604, 3360}},
+    {"OrbitAnalysisFrame", K::Frame, "Halvex", " Orbit Data ", false, true, NoValue, Geo{2688, 4488, 9012, 6672}},
+    {"PlaybackFrame", K::Frame, "Halvex", "", false, true, NoValue, Geo{60, 7968, 4500, 840}},
+    {"LegendFrame", K::Frame, "Halvex", "", true, true, NoValue, Geo{60, 7212, 5196, 480}},
+    {"Earth", K::Image, "Halvex", nullptr, true, true, NoValue, Geo{3132, 4668, 504, 504}},
+    {"Moon", K::Image, "Halvex", nullptr, true, true, NoValue, Geo{3480, 4236, 300, 300}},
+    {"Satellite", K::Image, "Halvex", nullptr, false, true, NoValue, Geo{3228, 5424, 996, 744}},
+    {"Sun", K::Image, "Halvex", nullptr, false, true, NoValue, Geo{9624, 7764, 1608, 1608}},
+    {"IdealOrbit", K::Shape, "Halvex", nullptr, true, true, NoValue, Geo{3036, 1800, 6996, 6996}},
     {"VelVector(0)", K::Line, "Halvex"},
     {"VelVector(1)", K::Line, "Halvex"},
     {"VelVector(2)", K::Line, "Halvex"},
@@ -83,23 +82,23 @@ const Item kInventory[] = {
     {"VelVector(7)", K::Line, "Halvex", nullptr, false},
     {"VelVector(8)", K::Line, "Halvex", nullptr, false},
     // legend strip
-    {"SunImage", K::Image, "LegendFrame", nullptr, true, true, kNoValue, Geo{1848, 60, 456, 408}},
-    {"SatImage", K::Image, "LegendFrame", nullptr, true, true, kNoValue, Geo{2376, 24, 444, 432}},
-    {"PlayImage", K::Image, "LegendFrame", nullptr, true, true, kNoValue, Geo{2904, 24, 480, 396}},
-    {"GraphImage", K::Image, "LegendFrame", nullptr, true, true, kNoValue, Geo{3492, 36, 540, 360}},
-    {"ScreenImage", K::Image, "LegendFrame", nullptr, true, true, kNoValue, Geo{4140, 0, 504, 504}},
-    {"ClockImage", K::Image, "LegendFrame", nullptr, true, true, kNoValue, Geo{4716, 0, 480, 480}},
-    {"ScaleLegend", K::Line, "LegendFrame", nullptr, true, true, kNoValue, Geo{60, 360, 996, 360}},
-    {"ScaleLegendLabel", K::Label, "LegendFrame", nullptr, true, true, kNoValue, Geo{60, 72, 1488, 252}},
+    {"SunImage", K::Image, "LegendFrame", nullptr, true, true, NoValue, Geo{1848, 60, 456, 408}},
+    {"SatImage", K::Image, "LegendFrame", nullptr, true, true, NoValue, Geo{2376, 24, 444, 432}},
+    {"PlayImage", K::Image, "LegendFrame", nullptr, true, true, NoValue, Geo{2904, 24, 480, 396}},
+    {"GraphImage", K::Image, "LegendFrame", nullptr, true, true, NoValue, Geo{3492, 36, 540, 360}},
+    {"ScreenImage", K::Image, "LegendFrame", nullptr, true, true, NoValue, Geo{4140, 0, 504, 504}},
+    {"ClockImage", K::Image, "LegendFrame", nullptr, true, true, NoValue, Geo{4716, 0, 480, 480}},
+    {"ScaleLegend", K::Line, "LegendFrame", nullptr, true, true, NoValue, Geo{60, 360, 996, 360}},
+    {"ScaleLegendLabel", K::Label, "LegendFrame", nullptr, true, true, NoValue, Geo{60, 72, 1488, 252}},
     // close boxes
-    {"HideFrame(0)", K::Image, SC, nullptr, true, true, kNoValue, Geo{kAny, kAny, 252, 252}},
-    {"HideFrame(1)", K::Image, SF, nullptr, true, true, kNoValue, Geo{kAny, kAny, 252, 252}},
-    {"HideFrame(2)", K::Image, PP, nullptr, true, true, kNoValue, Geo{kAny, kAny, 252, 252}},
-    {"HideFrame(3)", K::Image, AT, nullptr, true, true, kNoValue, Geo{kAny, kAny, 252, 252}},
-    {"HideFrame(4)", K::Image, TI, nullptr, true, true, kNoValue, Geo{kAny, kAny, 252, 252}},
-    {"HideFrame(5)", K::Image, SS, nullptr, true, true, kNoValue, Geo{kAny, kAny, 252, 252}},
-    {"HideFrame(6)", K::Image, OD, nullptr, true, true, kNoValue, Geo{kAny, kAny, 252, 252}},
-    {"HideFrame(7)", K::Image, PB, nullptr, true, true, kNoValue, Geo{4248, 48, 252, 252}},
+    {"HideFrame(0)", K::Image, SC, nullptr, true, true, NoValue, Geo{Any, Any, 252, 252}},
+    {"HideFrame(1)", K::Image, SF, nullptr, true, true, NoValue, Geo{Any, Any, 252, 252}},
+    {"HideFrame(2)", K::Image, PP, nullptr, true, true, NoValue, Geo{Any, Any, 252, 252}},
+    {"HideFrame(3)", K::Image, AT, nullptr, true, true, NoValue, Geo{Any, Any, 252, 252}},
+    {"HideFrame(4)", K::Image, TI, nullptr, true, true, NoValue, Geo{Any, Any, 252, 252}},
+    {"HideFrame(5)", K::Image, SS, nullptr, true, true, NoValue, Geo{Any, Any, 252, 252}},
+    {"HideFrame(6)", K::Image, OD, nullptr, true, true, NoValue, Geo{Any, Any, 252, 252}},
+    {"HideFrame(7)", K::Image, PB, nullptr, true, true, NoValue, Geo{4248, 48, 252, 252}},
     // Simulation Control
     {"ShowPresetsCheck", K::Check, SC, "Show Presets", true, true, 0},
     {"Label5", K::Label, SC, "Elapsed Time (s)"},
@@ -126,8 +125,8 @@ const Item kInventory[] = {
     {"SaveCurrentSimulation", K::Button, SF, "Save Current Simulation"},
     {"DeleteSimulation", K::Button, SF, "Delete Selected Simulation"},
     // Physical Parameters
-    {"Parameters(14)", K::Label, PP, "Earth               Moon             Satellite", true, true, kNoValue,
-     Geo{kAny, kAny, 2000, kAny}},
+    {"Parameters(14)", K::Label, PP, "Earth               Moon             Satellite", true, true, NoValue,
+     Geo{Any, Any, 2000, Any}},
     {"Parameters(1)", K::Label, PP, "Mass (kg)"},
     {"Parameters(4)", K::Label, PP, "Radius (m)"},
     {"Parameters(8)", K::Label, PP, "X (m)"},
@@ -172,14 +171,14 @@ const Item kInventory[] = {
     {"LaunchSatButton", K::Button, PP, "Launch", false, false},
     {"EnableSunCheck", K::Check, PP, "Enable Sun", true, true, 0},
     // Analysis Tools
-    {"Parameters(0)", K::Label, AT, "Earth / Moon      Earth / Sat        Moon / Sat", true, true, kNoValue,
-     Geo{kAny, kAny, 1100, kAny}},
+    {"Parameters(0)", K::Label, AT, "Earth / Moon      Earth / Sat        Moon / Sat", true, true, NoValue,
+     Geo{Any, Any, 1100, Any}},
     {"Parameters(2)", K::Label, AT, "R (m)"},
     {"Parameters(3)", K::Label, AT, "Fg (N)"},
     {"Parameters(11)", K::Label, AT, "PE (J)"},
     {"Parameters(12)", K::Label, AT, "KE (J)"},
-    {"Parameters(10)", K::Label, AT, "       Earth                Moon             Satellite", true, true, kNoValue,
-     Geo{kAny, kAny, 2500, kAny}},
+    {"Parameters(10)", K::Label, AT, "       Earth                Moon             Satellite", true, true, NoValue,
+     Geo{Any, Any, 2500, Any}},
     {"RmeLabel", K::Label, AT, ""},
     {"ResLabel", K::Label, AT, "", false},
     {"RmsLabel", K::Label, AT, "", false},
@@ -195,38 +194,38 @@ const Item kInventory[] = {
     // Timing
     {"Label1", K::Label, TI, "Calculation Interval (s)"},
     {"FineTimerLabel", K::Label, TI, "1"},
-    {"FineTimerScroll", K::Scroll, TI, nullptr, true, true, 1, Geo{kAny, kAny, 660, 1884}},
+    {"FineTimerScroll", K::Scroll, TI, nullptr, true, true, 1, Geo{Any, Any, 660, 1884}},
     {"Label2", K::Label, TI, "Update Frequency"},
     {"CoarseTimerLabel", K::Label, TI},
-    {"CoarseTimerScroll", K::Scroll, TI, nullptr, true, true, 3000, Geo{kAny, kAny, 660, 1884}},
+    {"CoarseTimerScroll", K::Scroll, TI, nullptr, true, true, 3000, Geo{Any, Any, 660, 1884}},
     {"IntialCalcConditions", K::Button, TI, "Default"},
     // Scales
     {"Label3", K::Label, SS, "Screen"},
     {"ScreenScaleLabel", K::Label, SS, "1"},
-    {"ScreenScaleScroll", K::Scroll, SS, nullptr, true, true, 10, Geo{kAny, kAny, 660, 1884}},
+    {"ScreenScaleScroll", K::Scroll, SS, nullptr, true, true, 10, Geo{Any, Any, 660, 1884}},
     {"label6", K::Label, SS, "Planets"},
     {"PlanetScaleLabel", K::Label, SS, "10"},
-    {"PlanetScaleScroll", K::Scroll, SS, nullptr, true, true, 10, Geo{kAny, kAny, 660, 1884}},
+    {"PlanetScaleScroll", K::Scroll, SS, nullptr, true, true, 10, Geo{Any, Any, 660, 1884}},
     {"Label12", K::Label, SS, "Satellite"},
     {"SatelliteScaleLabel", K::Label, SS, "10"},
-    {"SatelliteScaleScroll", K::Scroll, SS, nullptr, true, true, 10, Geo{kAny, kAny, 660, 1884}},
+    {"SatelliteScaleScroll", K::Scroll, SS, nullptr, true, true, 10, Geo{Any, Any, 660, 1884}},
     {"InitialScaleConditions", K::Button, SS, "Default Conditions"},
     // Orbit Data
     {"YLabel", K::Label, OD, ""},
-    {"OrbitAnalysisPicture", K::PicBox, OD, nullptr, true, true, kNoValue, Geo{1008, 756, 6012, 3972}},
-    {"GMark", K::Shape, "OrbitAnalysisPicture", nullptr, false, true, kNoValue, Geo{kAny, kAny, 100, 100}},
-    {"YAxisLabel(0)", K::Label, OD, "0.000", true, true, kNoValue, Geo{kAny, 4572, 912, kAny}},
-    {"YAxisLabel(1)", K::Label, OD, "0.000", true, true, kNoValue, Geo{kAny, 3816, 912, kAny}},
-    {"YAxisLabel(2)", K::Label, OD, "0.000", true, true, kNoValue, Geo{kAny, 3024, 912, kAny}},
-    {"YAxisLabel(3)", K::Label, OD, "0.000", true, true, kNoValue, Geo{kAny, 2232, 912, kAny}},
-    {"YAxisLabel(4)", K::Label, OD, "0.000", true, true, kNoValue, Geo{kAny, 1440, 912, kAny}},
-    {"YAxisLabel(5)", K::Label, OD, "0.000", true, true, kNoValue, Geo{kAny, 648, 912, kAny}},
-    {"XAxisLabel(0)", K::Label, OD, "0.000", true, true, kNoValue, Geo{468, 4752, 1092, kAny}},
-    {"XAxisLabel(1)", K::Label, OD, "0.000", true, true, kNoValue, Geo{1656, 4752, 1092, kAny}},
-    {"XAxisLabel(2)", K::Label, OD, "0.000", true, true, kNoValue, Geo{2880, 4752, 1092, kAny}},
-    {"XAxisLabel(3)", K::Label, OD, "0.000", true, true, kNoValue, Geo{4068, 4752, 1092, kAny}},
-    {"XAxisLabel(4)", K::Label, OD, "0.000", true, true, kNoValue, Geo{5256, 4752, 1092, kAny}},
-    {"XAxisLabel(5)", K::Label, OD, "0.000", true, true, kNoValue, Geo{6480, 4752, 1092, kAny}},
+    {"OrbitAnalysisPicture", K::PicBox, OD, nullptr, true, true, NoValue, Geo{1008, 756, 6012, 3972}},
+    {"GMark", K::Shape, "OrbitAnalysisPicture", nullptr, false, true, NoValue, Geo{Any, Any, 100, 100}},
+    {"YAxisLabel(0)", K::Label, OD, "0.000", true, true, NoValue, Geo{Any, 4572, 912, Any}},
+    {"YAxisLabel(1)", K::Label, OD, "0.000", true, true, NoValue, Geo{Any, 3816, 912, Any}},
+    {"YAxisLabel(2)", K::Label, OD, "0.000", true, true, NoValue, Geo{Any, 3024, 912, Any}},
+    {"YAxisLabel(3)", K::Label, OD, "0.000", true, true, NoValue, Geo{Any, 2232, 912, Any}},
+    {"YAxisLabel(4)", K::Label, OD, "0.000", true, true, NoValue, Geo{Any, 1440, 912, Any}},
+    {"YAxisLabel(5)", K::Label, OD, "0.000", true, true, NoValue, Geo{Any, 648, 912, Any}},
+    {"XAxisLabel(0)", K::Label, OD, "0.000", true, true, NoValue, Geo{468, 4752, 1092, Any}},
+    {"XAxisLabel(1)", K::Label, OD, "0.000", true, true, NoValue, Geo{1656, 4752, 1092, Any}},
+    {"XAxisLabel(2)", K::Label, OD, "0.000", true, true, NoValue, Geo{2880, 4752, 1092, Any}},
+    {"XAxisLabel(3)", K::Label, OD, "0.000", true, true, NoValue, Geo{4068, 4752, 1092, Any}},
+    {"XAxisLabel(4)", K::Label, OD, "0.000", true, true, NoValue, Geo{5256, 4752, 1092, Any}},
+    {"XAxisLabel(5)", K::Label, OD, "0.000", true, true, NoValue, Geo{6480, 4752, 1092, Any}},
     {"XLabel", K::Label, OD, "Distance, m"},
     {"Frame2", K::Frame, OD, "Select Data "},
     {"Frame3", K::Frame, OD, " X Axis "},
@@ -265,15 +264,15 @@ const Item kInventory[] = {
     {"DataOption(40)", K::Option, "Frame1", "Full Scale", true, true, 1},
     {"DataOption(41)", K::Option, "Frame1", "Center Origin", true, true, 0},
     // playback
-    {"PlaybackButtonBackup", K::PicBox, PB, nullptr, true, true, kNoValue, Geo{36, 96, 4176, 456}},
-    {"PlaybackButton(0)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, kNoValue, Geo{12, 36, 660, 396}},
-    {"PlaybackButton(1)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, kNoValue, Geo{708, 36, 660, 396}},
-    {"PlaybackButton(2)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, kNoValue, Geo{1404, 36, 660, 396}},
-    {"PlaybackButton(3)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, kNoValue, Geo{2112, 36, 660, 396}},
-    {"PlaybackButton(4)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, kNoValue, Geo{2796, 36, 660, 396}},
-    {"PlaybackButton(5)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, kNoValue, Geo{3492, 36, 660, 396}},
-    {"PlaybackBack", K::PicBox, PB, nullptr, true, true, kNoValue, Geo{72, 576, 4116, 192}},
-    {"PlaybackFill", K::Shape, "PlaybackBack", nullptr, true, true, kNoValue, Geo{36, 36, 30, 84}},
+    {"PlaybackButtonBackup", K::PicBox, PB, nullptr, true, true, NoValue, Geo{36, 96, 4176, 456}},
+    {"PlaybackButton(0)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, NoValue, Geo{12, 36, 660, 396}},
+    {"PlaybackButton(1)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, NoValue, Geo{708, 36, 660, 396}},
+    {"PlaybackButton(2)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, NoValue, Geo{1404, 36, 660, 396}},
+    {"PlaybackButton(3)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, NoValue, Geo{2112, 36, 660, 396}},
+    {"PlaybackButton(4)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, NoValue, Geo{2796, 36, 660, 396}},
+    {"PlaybackButton(5)", K::PicBox, "PlaybackButtonBackup", nullptr, true, true, NoValue, Geo{3492, 36, 660, 396}},
+    {"PlaybackBack", K::PicBox, PB, nullptr, true, true, NoValue, Geo{72, 576, 4116, 192}},
+    {"PlaybackFill", K::Shape, "PlaybackBack", nullptr, true, true, NoValue, Geo{36, 36, 30, 84}},
 };
 
 K kindOf(tk::Control* c) {
@@ -340,7 +339,7 @@ struct Layout : ::testing::Test {
 }  // namespace
 
 TEST_F(Layout, EveryControlHasItsKindContainerCaptionAndInitialState) {
-    for (const Item& it : kInventory) {
+    for (const Item& it : Inventory) {
         SCOPED_TRACE(it.name);
         tk::Control* c = FindControl(it.name);
         ASSERT_NE(nullptr, c);
@@ -353,8 +352,8 @@ TEST_F(Layout, EveryControlHasItsKindContainerCaptionAndInitialState) {
             EXPECT_EQ(it.visible, c->Visible());
         }
         EXPECT_EQ(it.enabled, c->Enabled());
-        if (it.value != kNoValue) {
-            EXPECT_EQ(it.value, valueOf(c).value_or(kNoValue));
+        if (it.value != NoValue) {
+            EXPECT_EQ(it.value, valueOf(c).value_or(NoValue));
         }
         if (c->widget()) {
             EXPECT_EQ(QString::fromUtf8(it.name), c->widget()->objectName());
@@ -368,7 +367,7 @@ TEST_F(Layout, EveryControlHasItsKindContainerCaptionAndInitialState) {
         }
     }
     // Nothing besides: the window holds exactly these controls.
-    EXPECT_EQ(std::size(kInventory), all.size());
+    EXPECT_EQ(std::size(Inventory), all.size());
     std::set<std::string> names;
     for (tk::Control* c : all) EXPECT_TRUE(names.insert(c->Name()).second) << "twice: " << c->Name();
 }

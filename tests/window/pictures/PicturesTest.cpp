@@ -19,7 +19,7 @@ struct Case {
     bool transparent;  // the corners are see-through; otherwise opaque black, like the window
 };
 
-const Case kCases[] = {
+const Case Cases[] = {
     {Pic::WindowIcon, "window icon", 32, 32, false},
     {Pic::Earth, "Earth", 344, 349, false},
     {Pic::Moon, "Moon", 302, 299, false},
@@ -62,7 +62,7 @@ TEST_P(PictureCase, HasItsSizeAndBackground) {
     EXPECT_EQ(&Picture(c.pic), &img);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPictures, PictureCase, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(AllPictures, PictureCase, ::testing::ValuesIn(Cases));
 
 // A pressed button hides itself to show the strip behind it, so each pressed twin must sit exactly under the
 // button's place (Lefts 1, 59, 117, 176, 233, 291 px, Top 3 px): its bevel's dark corner is there.
@@ -97,7 +97,7 @@ TEST(Pictures, ContactSheet) {
         x += std::max(img.width(), 100) + gap;
         rowHeight = std::max(rowHeight, img.height());
     };
-    for (const Case& c : kCases) place(Picture(c.pic), c.name);
+    for (const Case& c : Cases) place(Picture(c.pic), c.name);
     // The small sizes, on black as in the scene.
     for (int size : {42, 21}) {
         QImage row(4 * (size + 16) + 16, size + 16, QImage::Format_ARGB32_Premultiplied);

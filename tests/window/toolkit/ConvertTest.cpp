@@ -29,7 +29,7 @@ struct ValCase {
 };
 void PrintTo(const ValCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-const ValCase kValCases[] = {
+const ValCase ValCases[] = {
     {"  12.5abc", 12.5},
     {"abc", 0.0},
     {"", 0.0},
@@ -74,7 +74,7 @@ TEST_P(ValTest, ReadsTheLeadingNumber) {
     EXPECT_EQ(Bits(tk::Val(QString::fromLatin1(c.text))), Bits(c.expected)) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ValTest, ::testing::ValuesIn(kValCases));
+INSTANTIATE_TEST_SUITE_P(Texts, ValTest, ::testing::ValuesIn(ValCases));
 
 TEST(Val, KeepsTheSignOfZero) {
     EXPECT_TRUE(std::signbit(tk::Val("-0")));
@@ -105,7 +105,7 @@ struct CIntCase {
 };
 void PrintTo(const CIntCase& c, std::ostream* os) { *os << c.value; }
 
-const CIntCase kCIntCases[] = {
+const CIntCase CIntCases[] = {
     {0.5, 0},    {1.5, 2},         {2.5, 2},         {-2.5, -2},         {-0.5, 0},          {3.49, 3},
     {-3.51, -4}, {32767.4, 32767}, {32766.5, 32766}, {-32768.5, -32768}, {-32767.5, -32768}, {4999.999, 5000},
 };
@@ -114,7 +114,7 @@ class CIntTest : public ::testing::TestWithParam<CIntCase> {};
 
 TEST_P(CIntTest, RoundsHalvesToEven) { EXPECT_EQ(tk::CInt(GetParam().value), GetParam().expected) << GetParam().value; }
 
-INSTANTIATE_TEST_SUITE_P(Values, CIntTest, ::testing::ValuesIn(kCIntCases));
+INSTANTIATE_TEST_SUITE_P(Values, CIntTest, ::testing::ValuesIn(CIntCases));
 
 TEST(CInt, OutOfRangeOrNotFiniteIsAFailure) {
     const double inf = std::numeric_limits<double>::infinity();
@@ -130,7 +130,7 @@ struct TextCase {
 };
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.expected; }
 
-const TextCase kNumberTextCases[] = {
+const TextCase NumberTextCases[] = {
     {384400000.0, "384400000"},
     {-1083.25, "-1083.25"},
     {0.001, "0.001"},
@@ -162,7 +162,7 @@ TEST_P(NumberTextTest, WritesShortestTextThatReadsBack) {
     EXPECT_EQ(Bits(tk::Val(text)), Bits(c.value)) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, NumberTextTest, ::testing::ValuesIn(kNumberTextCases));
+INSTANTIATE_TEST_SUITE_P(Values, NumberTextTest, ::testing::ValuesIn(NumberTextCases));
 
 TEST(NumberText, EveryDoubleReadsBackIdentically) {
     const std::regex form(R"(-?\d+(\.\d+)?(E[+-]\d{2,3})?)");
@@ -187,7 +187,7 @@ TEST(NumberText, NonFiniteIsAFailure) {
 
 // ---- ScreenNumber
 
-const TextCase kScreenCases[] = {
+const TextCase ScreenCases[] = {
     {480.99999999999994, "481"},
     {0.1 + 0.2, "0.3"},
     {4991.0, "4991"},
@@ -208,7 +208,7 @@ TEST_P(ScreenNumberTest, ShowsFifteenDigits) {
     EXPECT_EQ(tk::ScreenNumber(GetParam().value).toStdString(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ScreenNumberTest, ::testing::ValuesIn(kScreenCases));
+INSTANTIATE_TEST_SUITE_P(Values, ScreenNumberTest, ::testing::ValuesIn(ScreenCases));
 
 // ---- Independence from the process locale
 

@@ -37,19 +37,19 @@ TEST(Dialogs, FreeFunctionsReachTheInstalledService) {
 }
 
 TEST(Dialogs, SetDialogsHandsBackThePreviousService) {
-    tk::Dialogs* const before = &tk::dialogs();
+    tk::Dialogs* const before = &tk::CurrentDialogs();
     {
         halvex::test::ScriptedDialogs scripted;
-        EXPECT_EQ(&tk::dialogs(), &scripted);
+        EXPECT_EQ(&tk::CurrentDialogs(), &scripted);
         tk::Dialogs* const mine = tk::SetDialogs(nullptr);
         EXPECT_EQ(mine, &scripted);
-        EXPECT_NE(&tk::dialogs(), &scripted);  // Qt's own
+        EXPECT_NE(&tk::CurrentDialogs(), &scripted);  // Qt's own
         tk::Dialogs* const qt = tk::SetDialogs(mine);
         EXPECT_EQ(tk::SetDialogs(qt), mine);  // Qt's can be put back by the pointer it was handed out as
-        EXPECT_EQ(&tk::dialogs(), qt);
+        EXPECT_EQ(&tk::CurrentDialogs(), qt);
         tk::SetDialogs(mine);
     }
-    EXPECT_EQ(&tk::dialogs(), before);
+    EXPECT_EQ(&tk::CurrentDialogs(), before);
 }
 
 // ---- Qt's dialogs, answered by a timer once they are up

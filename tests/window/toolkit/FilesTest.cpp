@@ -128,7 +128,7 @@ struct FieldCase {
 };
 void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
-const FieldCase kFieldCases[] = {
+const FieldCase FieldCases[] = {
     {"CrLf", "a,b\r\nc\r\n", {"a", "b", "c"}},
     {"Lf", "a,b\nc\n", {"a", "b", "c"}},
     {"LoneCr", "a\rb\r", {"a", "b"}},
@@ -142,7 +142,10 @@ const FieldCase kFieldCases[] = {
     {"BlanksKept", " a , b \r\n", {" a ", " b "}},
     {"EqualsKept", "G=1=2\r\n", {"G=1=2"}},
     {"Utf8", "J\xC3\xBCrgen\r\n", {"J\xC3\xBCrgen"}},
-    {"ByteOrderMarkAtStart", "\xEF\xBB\xBF" "a,b\r\n", {"a", "b"}},
+    {"ByteOrderMarkAtStart",
+     "\xEF\xBB\xBF"
+     "a,b\r\n",
+     {"a", "b"}},
     {"ByteOrderMarkOnly", "\xEF\xBB\xBF", {}},
     // Found by fuzzing: the decoder dropped a U+FEFF that started any field.
     {"ByteOrderMarksInFields",
@@ -167,7 +170,7 @@ TEST_P(FieldReaderTest, SplitsFields) {
     EXPECT_THROW(r.Next(), Failure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FieldReaderTest, ::testing::ValuesIn(kFieldCases),
+INSTANTIATE_TEST_SUITE_P(Files, FieldReaderTest, ::testing::ValuesIn(FieldCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilesTest, MissingTextFileIsAFailure) {

@@ -24,7 +24,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.expected; }
 
 // ---- "0.0000E+00"
 
-const Case kSciCases[] = {
+const Case SciCases[] = {
     {384400000.0, "3.8440E+08"},  {0.0, "0.0000E+00"},
     {-0.0, "0.0000E+00"},         {-1083.25, "-1.0833E+03"},  // exact tie: away from zero
     {1.03125, "1.0313E+00"},                                  // exact tie
@@ -45,7 +45,7 @@ TEST_P(FormatSciTest, FourDecimalsAndSignedExponent) {
     EXPECT_EQ(tk::FormatSci(GetParam().value).toStdString(), GetParam().expected) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatSciTest, ::testing::ValuesIn(kSciCases));
+INSTANTIATE_TEST_SUITE_P(Values, FormatSciTest, ::testing::ValuesIn(SciCases));
 
 // ---- "0.000000e+00" and "0.000e+00"
 
@@ -56,7 +56,7 @@ struct ScientificCase {
 };
 void PrintTo(const ScientificCase& c, std::ostream* os) { *os << c.expected; }
 
-const ScientificCase kScientificCases[] = {
+const ScientificCase ScientificCases[] = {
     {0.0, 6, "0.000000e+00"},
     {-0.0, 6, "0.000000e+00"},
     {1e50, 6, "1.000000e+50"},
@@ -81,11 +81,11 @@ TEST_P(FormatScientificTest, LowerCaseExponentWithSignAndTwoDigitsAtLeast) {
     EXPECT_EQ(tk::FormatScientific(c.value, c.decimals, 'e').toStdString(), c.expected) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatScientificTest, ::testing::ValuesIn(kScientificCases));
+INSTANTIATE_TEST_SUITE_P(Values, FormatScientificTest, ::testing::ValuesIn(ScientificCases));
 
 // ---- "0.00"
 
-const Case kTwoDecimalCases[] = {
+const Case TwoDecimalCases[] = {
     {86160.0 / 86164.0, "1.00"},
     {0.125, "0.13"},  // exact tie: away from zero
     {-0.125, "-0.13"},
@@ -108,11 +108,11 @@ TEST_P(Format2Test, TwoDecimals) {
     EXPECT_EQ(tk::Format2(GetParam().value).toStdString(), GetParam().expected) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, Format2Test, ::testing::ValuesIn(kTwoDecimalCases));
+INSTANTIATE_TEST_SUITE_P(Values, Format2Test, ::testing::ValuesIn(TwoDecimalCases));
 
 // ---- "0,000"
 
-const Case kThousandsCases[] = {
+const Case ThousandsCases[] = {
     {100.0, "0,100"},
     {0.0, "0,000"},
     {3000.0, "3,000"},
@@ -132,7 +132,7 @@ TEST_P(FormatThousandsTest, WholeNumberWithSeparators) {
     EXPECT_EQ(tk::FormatThousands(GetParam().value).toStdString(), GetParam().expected) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatThousandsTest, ::testing::ValuesIn(kThousandsCases));
+INSTANTIATE_TEST_SUITE_P(Values, FormatThousandsTest, ::testing::ValuesIn(ThousandsCases));
 
 // The exact decimal expansion of |v| rounded half away from zero at `decimals` places after the first
 // significant digit (scientific) or after the point (fixed): the slow way, to check the formatter against.
@@ -219,9 +219,9 @@ struct DateCase {
 };
 void PrintTo(const DateCase& c, std::ostream* os) { *os << '"' << c.pattern << '"'; }
 
-const QDateTime kMarch(QDate(2026, 3, 5), QTime(14, 7, 9));
-const QDateTime kNewYearsEve(QDate(1999, 12, 31), QTime(23, 59, 58));
-const QDateTime kMidnight(QDate(2030, 1, 2), QTime(0, 0, 0));
+const QDateTime March(QDate(2026, 3, 5), QTime(14, 7, 9));
+const QDateTime NewYearsEve(QDate(1999, 12, 31), QTime(23, 59, 58));
+const QDateTime Midnight(QDate(2030, 1, 2), QTime(0, 0, 0));
 
 class FormatDateTest : public ::testing::TestWithParam<DateCase> {};
 
@@ -232,9 +232,9 @@ TEST_P(FormatDateTest, MonthDayYearAnd24HourTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatDateTest,
-    ::testing::Values(DateCase{kMarch, "mm-dd-yy ", "03-05-26 "}, DateCase{kMarch, "hh-mm-ss", "14-07-09"},
-                      DateCase{kMarch, "mm-dd-yy hh-mm-ss", "03-05-26 14-07-09"}, DateCase{kMarch, "yyyy", "2026"},
-                      DateCase{kNewYearsEve, "mm-dd-yy ", "12-31-99 "}, DateCase{kNewYearsEve, "hh-mm-ss", "23-59-58"},
-                      DateCase{kMidnight, "hh-mm-ss", "00-00-00"}, DateCase{kMidnight, "mm-dd-yy", "01-02-30"}));
+    ::testing::Values(DateCase{March, "mm-dd-yy ", "03-05-26 "}, DateCase{March, "hh-mm-ss", "14-07-09"},
+                      DateCase{March, "mm-dd-yy hh-mm-ss", "03-05-26 14-07-09"}, DateCase{March, "yyyy", "2026"},
+                      DateCase{NewYearsEve, "mm-dd-yy ", "12-31-99 "}, DateCase{NewYearsEve, "hh-mm-ss", "23-59-58"},
+                      DateCase{Midnight, "hh-mm-ss", "00-00-00"}, DateCase{Midnight, "mm-dd-yy", "01-02-30"}));
 
 }  // namespace

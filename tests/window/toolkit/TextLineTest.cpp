@@ -19,24 +19,23 @@ using namespace tk;
 namespace {
 
 // Kerned pairs ("11"), a last glyph reaching beyond its advance (a bold "4"), texts wider than their box.
-const char* const kNumbers[] = {"0",
-                                "3.8440E+08",
-                                "-1.0833E+03",
-                                "86160",
-                                "1.00",
-                                "111.11",
-                                "0.0000E+00",
-                                "-1.7977E+308",
-                                "1.2345678901234",
-                                "-0.01",
-                                "4.9407E-324",
-                                "-9.8764E+04",
-                                "123456789012345678901234"};
+const char* const Numbers[] = {"0",
+                               "3.8440E+08",
+                               "-1.0833E+03",
+                               "86160",
+                               "1.00",
+                               "111.11",
+                               "0.0000E+00",
+                               "-1.7977E+308",
+                               "1.2345678901234",
+                               "-0.01",
+                               "4.9407E-324",
+                               "-9.8764E+04",
+                               "123456789012345678901234"};
 
 // What the program writes to a parameter box, each fitting the box, and one far too wide for any.
-const char* const kBoxNumbers[] = {
-    "0",          "3.8440E+08", "-1.0833E+03", "86160",       "111.11",
-    "0.0000E+00", "-0.01",      "4.9407E-324", "-9.8764E+04", "123456789012345678901234"};
+const char* const BoxNumbers[] = {"0",          "3.8440E+08", "-1.0833E+03", "86160",       "111.11",
+                                  "0.0000E+00", "-0.01",      "4.9407E-324", "-9.8764E+04", "123456789012345678901234"};
 
 QFont FontOf(const QString& family, double points, bool bold) {
     QFont f(family);
@@ -75,7 +74,7 @@ TEST(TextLineTest, DrawsANumberWhereDrawTextDoes) {
     for (const Look& look : looks) {
         TextLine line;
         for (Qt::Alignment align : aligns) {
-            for (const char* number : kNumbers) {
+            for (const char* number : Numbers) {
                 const QString text = QString::fromLatin1(number);
                 QImage want(120, 40, QImage::Format_ARGB32_Premultiplied), got = want;
                 for (QImage* img : {&want, &got}) {
@@ -137,7 +136,7 @@ TEST(TextLineTest, ABoxPaintsANumberAsItsLineEditWould) {
             reference.setGeometry(box.widget()->geometry());
             reference.setEnabled(enabled);
             reference.show();
-            for (const char* number : kBoxNumbers) {
+            for (const char* number : BoxNumbers) {
                 box.setText(QString::fromLatin1(number));
                 reference.setText(QString::fromLatin1(number));
                 DoEvents();

@@ -32,7 +32,7 @@ namespace {
 
 using halvex::test::FileSizeLimit;
 
-constexpr const char* kTmpfsSize = "size=256k";
+constexpr const char* TmpfsSize = "size=256k";
 
 // The mounted file system, or why there is none.
 std::string tmpfsRoot;
@@ -66,7 +66,7 @@ std::string MountPrivateTmpfs() {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/halvex-fulldisk-XXXXXX";
     if (!::mkdtemp(pattern.data())) return Why("mkdtemp");
-    if (::mount("halvex-fulldisk", pattern.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, kTmpfsSize) != 0) {
+    if (::mount("halvex-fulldisk", pattern.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, TmpfsSize) != 0) {
         const std::string why = Why("mount tmpfs");
         ::rmdir(pattern.c_str());
         return why;
@@ -160,7 +160,7 @@ const Case& CaseAt(int i) {
     };
     return cases[i];
 }
-constexpr int kCaseCount = 5;
+constexpr int CaseCount = 5;
 
 enum class Way { RealDisk, FileSizeLimit };
 void PrintTo(Way w, std::ostream* os) { *os << (w == Way::RealDisk ? "tmpfs" : "file-size limit"); }
@@ -211,7 +211,7 @@ TEST_P(FullDisk, KeepsTheOldFileAndReportsTheFailure) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, FullDisk,
                          ::testing::Combine(::testing::Values(Way::RealDisk, Way::FileSizeLimit),
-                                            ::testing::Range(0, kCaseCount)),
+                                            ::testing::Range(0, CaseCount)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param) == Way::RealDisk ? "Tmpfs_"
                                                                                          : "FileSizeLimit_") +
