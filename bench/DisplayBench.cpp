@@ -20,20 +20,13 @@ namespace {
 void BM_UpdateDisplays(benchmark::State& state) {
     auto form = StartedProgram();
     S.Running = true;  // trails are left only during a run
-    const double moonR = std::hypot(S.MoonX, S.MoonY), satR = std::hypot(S.SatX, S.SatY);
+    const Orbit orbit;
     double angle = 0;
     for (auto _ : state) {
         // Move the bodies as a pass would, so that read-outs, pictures, vectors and dots all change.
         angle += 0.002;
-        S.MoonX = moonR * std::cos(angle);
-        S.MoonY = moonR * std::sin(angle);
-        S.MoonVx = -1000 * std::sin(angle);
-        S.MoonVy = 1000 * std::cos(angle);
-        S.SatX = satR * std::cos(7 * angle);
-        S.SatY = satR * std::sin(7 * angle);
-        S.EarthX = -0.012 * S.MoonX;
-        S.EarthY = -0.012 * S.MoonY;
-        S.DistEM = moonR;
+        orbit.PlaceAt(angle);
+        S.DistEM = orbit.moonR;
         S.StepCount = S.StepCount + 1;
         UpdateDisplays();
         // What the refresh asked to repaint is painted by the pump, measured in BM_PassDisplayBound.

@@ -21,17 +21,9 @@ std::unique_ptr<Form> ProgramWithARecordedOrbit() {
     auto form = StartedProgram();
     // The Moon once around the Earth, the satellite seven times: every read-out, picture, vector and dot
     // changes from record to record.
-    const double moonR = std::hypot(S.MoonX, S.MoonY), satR = std::hypot(S.SatX, S.SatY);
+    const Orbit orbit;
     for (int p = 1; p <= Records; ++p) {
-        const double angle = 2 * std::numbers::pi * p / Records;
-        S.MoonX = moonR * std::cos(angle);
-        S.MoonY = moonR * std::sin(angle);
-        S.MoonVx = -1000 * std::sin(angle);
-        S.MoonVy = 1000 * std::cos(angle);
-        S.SatX = satR * std::cos(7 * angle);
-        S.SatY = satR * std::sin(7 * angle);
-        S.EarthX = -0.012 * S.MoonX;
-        S.EarthY = -0.012 * S.MoonY;
+        orbit.PlaceAt(2 * std::numbers::pi * p / Records);
         S.History[p] = HistoryRecord{};
         WriteRecord(S, p * 3000.0, S.History[p]);
     }

@@ -2,6 +2,7 @@
 // panel open, the satellite, vectors and trails on, and a graph to put the marker on.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "core/State.h"
@@ -33,5 +34,22 @@ inline std::unique_ptr<Form> StartedProgram() {
     tk::DoEvents();
     return form;
 }
+
+// The bodies where a run would have them at `angle` along the Moon's orbit (the satellite seven times as fast),
+// so that every read-out, picture, vector and dot changes from one angle to the next. The radii are those the
+// bodies had at start-up.
+struct Orbit {
+    double moonR = std::hypot(S.MoonX, S.MoonY), satR = std::hypot(S.SatX, S.SatY);
+    void PlaceAt(double angle) const {
+        S.MoonX = moonR * std::cos(angle);
+        S.MoonY = moonR * std::sin(angle);
+        S.MoonVx = -1000 * std::sin(angle);
+        S.MoonVy = 1000 * std::cos(angle);
+        S.SatX = satR * std::cos(7 * angle);
+        S.SatY = satR * std::sin(7 * angle);
+        S.EarthX = -0.012 * S.MoonX;
+        S.EarthY = -0.012 * S.MoonY;
+    }
+};
 
 }  // namespace halvex

@@ -197,12 +197,7 @@ void Container::Cls() {
 
 void Container::PSet(float x, float y, int paletteColour) {
     if (!surface_) return;
-    if (!std::isfinite(x) || !std::isfinite(y)) throw Failure("invalid point");
-    surface_->ensureBacking();
-    const double px = std::floor(x / TwipsPerPixel), py = std::floor(y / TwipsPerPixel);
-    const QImage& img = surface_->backing;
-    if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) return;
-    surface_->drawDot(static_cast<int>(px), static_cast<int>(py), PaletteColour(paletteColour));
+    PSet(x, y, PaletteColour(paletteColour));
 }
 
 void Container::DrawLine(float x1, float y1, float x2, float y2, QColor c) {
