@@ -9,6 +9,7 @@
 #include "core/Core.h"
 #include "core/Host.h"
 #include "display/Display.h"
+#include "support/core/ForwardingHost.h"
 #include "window/Wiring.h"
 #include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
@@ -41,35 +42,18 @@ void BM_UpdateDisplays(benchmark::State& state) {
 BENCHMARK(BM_UpdateDisplays)->Unit(benchmark::kMicrosecond);
 
 // The window's host, but Pause is clicked after a set number of passes.
-class PausingHost : public Host {
+class PausingHost : public test::ForwardingHost {
 public:
     int passes = 0, pauseAfter = 0;
-    void UpdateDisplays() override { halvex::UpdateDisplays(); }
     void DoEvents() override {
-        tk::DoEvents();
+        ForwardingHost::DoEvents();
         if (++passes == pauseAfter) Start_Click();
-    }
-    void MsgBox(const std::string&) override {}
-    std::string StartCaption() const override { return F().Start->Caption().toStdString(); }
-    void SetStartCaption(const std::string& c) override { F().Start->setCaption(QString::fromStdString(c)); }
-    void SetPlaybackFillWidth(float twips) override { F().PlaybackFill->setWidth(twips); }
-    int FineTimerValue() const override { return F().FineTimerScroll->Value(); }
-    void SetFineTimerValue(int v) override { F().FineTimerScroll->setValue(v); }
-    void SetFineTimerCaption(const std::string& c) override {
-        F().FineTimerLabel->setCaption(QString::fromStdString(c));
-    }
-    int CoarseTimerValue() const override { return F().CoarseTimerScroll->Value(); }
-    void SetCoarseTimerValue(int v) override { F().CoarseTimerScroll->setValue(v); }
-    void SetCoarseTimerCaption(const std::string& c) override {
-        F().CoarseTimerLabel->setCaption(QString::fromStdString(c));
     }
 };
 
 void BM_PassDisplayBound(benchmark::State& state) {
     auto form = StartedProgram();
     PausingHost pausing;
-    Host* const windowHost = &CurrentHost();
-    SetHost(&pausing);
     form->CoarseTimerScroll->setValue(1);  // one integration step per pass: the display sets the pace
     constexpr int PassesPerRun = 100;
     std::int64_t total = 0;
@@ -83,7 +67,6 @@ void BM_PassDisplayBound(benchmark::State& state) {
         }
         total += pausing.passes;
     }
-    SetHost(windowHost);
     state.SetItemsProcessed(total);
     state.SetLabel("items/s = passes per second");
 }
@@ -96,7 +79,7 @@ public:
     benchmark::State* state = nullptr;
     bool timed = false;  // the benchmark has its passes
     void DoEvents() override {
-        tk::DoEvents();
+        ForwardingHost::DoEvents();
         ++passes;
         if (!timed && !state->KeepRunning()) {
             timed = true;
@@ -111,15 +94,12 @@ void BM_PassDefault(benchmark::State& state) {
     auto form = StartedProgram();
     CountingHost counting;
     counting.state = &state;
-    Host* const windowHost = &CurrentHost();
-    SetHost(&counting);
     Start_Click();  // returns when the benchmark has timed its passes
     if (!counting.timed) {
         state.SkipWithError("the run ended before the benchmark had its passes");
         while (state.KeepRunning()) {
         }
     }
-    SetHost(windowHost);
     state.SetLabel("one pass of 3000 steps, pump included");
 }
 BENCHMARK(BM_PassDefault)->Unit(benchmark::kMicrosecond);

@@ -10,34 +10,22 @@
 #include "core/Host.h"
 #include "display/Display.h"
 #include "support/AppFixture.h"
+#include "support/core/ForwardingHost.h"
 #include "window/toolkit/Pump.h"
 
 namespace halvex::test {
 namespace {
 
 // The window's host, but Pause is clicked after a set number of passes.
-class PausingPump : public Host {
+class PausingPump : public test::ForwardingHost {
 public:
-    explicit PausingPump(int passes) : inner_(CurrentHost()), left_(passes) { SetHost(this); }
-    ~PausingPump() override { SetHost(&inner_); }
+    explicit PausingPump(int passes) : left_(passes) {}
     void DoEvents() override {
-        inner_.DoEvents();
+        ForwardingHost::DoEvents();
         if (--left_ == 0) Start_Click();
     }
-    void UpdateDisplays() override { inner_.UpdateDisplays(); }
-    void MsgBox(const std::string& text) override { inner_.MsgBox(text); }
-    std::string StartCaption() const override { return inner_.StartCaption(); }
-    void SetStartCaption(const std::string& c) override { inner_.SetStartCaption(c); }
-    void SetPlaybackFillWidth(float twips) override { inner_.SetPlaybackFillWidth(twips); }
-    int FineTimerValue() const override { return inner_.FineTimerValue(); }
-    void SetFineTimerValue(int v) override { inner_.SetFineTimerValue(v); }
-    void SetFineTimerCaption(const std::string& c) override { inner_.SetFineTimerCaption(c); }
-    int CoarseTimerValue() const override { return inner_.CoarseTimerValue(); }
-    void SetCoarseTimerValue(int v) override { inner_.SetCoarseTimerValue(v); }
-    void SetCoarseTimerCaption(const std::string& c) override { inner_.SetCoarseTimerCaption(c); }
 
 private:
-    Host& inner_;
     int left_;
 };
 

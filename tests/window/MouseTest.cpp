@@ -20,6 +20,7 @@
 #include "core/Host.h"
 #include "display/Mapping.h"
 #include "support/AppFixture.h"
+#include "support/core/ForwardingHost.h"
 #include "window/Window.h"
 #include "window/form/Form.h"
 #include "window/toolkit/Controls.h"
@@ -35,10 +36,8 @@ bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The core's host with scripted actions, one per call of the event pump, so that a test can act in the
 // middle of a run. When the script runs out the run is ended and the test fails.
-class ScriptedPump : public Host {
+class ScriptedPump : public test::ForwardingHost {
 public:
-    ScriptedPump() : inner_(CurrentHost()) { SetHost(this); }
-    ~ScriptedPump() override { SetHost(&inner_); }
     std::deque<std::function<void()>> steps;
 
     void DoEvents() override {
@@ -50,22 +49,8 @@ public:
             steps.pop_front();
             step();
         }
-        inner_.DoEvents();
+        ForwardingHost::DoEvents();
     }
-    void UpdateDisplays() override { inner_.UpdateDisplays(); }
-    void MsgBox(const std::string& text) override { inner_.MsgBox(text); }
-    std::string StartCaption() const override { return inner_.StartCaption(); }
-    void SetStartCaption(const std::string& c) override { inner_.SetStartCaption(c); }
-    void SetPlaybackFillWidth(float twips) override { inner_.SetPlaybackFillWidth(twips); }
-    int FineTimerValue() const override { return inner_.FineTimerValue(); }
-    void SetFineTimerValue(int v) override { inner_.SetFineTimerValue(v); }
-    void SetFineTimerCaption(const std::string& c) override { inner_.SetFineTimerCaption(c); }
-    int CoarseTimerValue() const override { return inner_.CoarseTimerValue(); }
-    void SetCoarseTimerValue(int v) override { inner_.SetCoarseTimerValue(v); }
-    void SetCoarseTimerCaption(const std::string& c) override { inner_.SetCoarseTimerCaption(c); }
-
-private:
-    Host& inner_;
 };
 
 // A scene in round numbers: 1 twip is 100 km, the origin at (6000, 4800) twips; the Earth at the origin
