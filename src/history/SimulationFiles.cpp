@@ -23,9 +23,6 @@ namespace {
 
 QString NotSaved() { return QStringLiteral("Simulation not saved..."); }
 
-// A typed name must stay inside the folder and come back in the list as typed.
-bool IsAcceptedName(const QString& name) { return tk::IsSafeFileName(name); }
-
 // The real file name behind the picked item; empty when nothing is picked. Load and delete use it, so that a
 // file whose extension is not written in lower case is still the one found.
 QString PickedFile() {
@@ -121,7 +118,8 @@ void SimulationCombo_Click() {
 void SaveCurrentSimulation_Click() {
     const QString name = tk::InputBox(QStringLiteral("Enter name of file to save simulation"),
                                       QStringLiteral("Saving Simulation File"), QStringLiteral("Current"));
-    if (!IsAcceptedName(name)) {
+    // Empty (or cancelled), or a name that would leave the folder or not come back in the list as typed.
+    if (!tk::IsSafeFileName(name)) {
         tk::MsgBox(NotSaved());
         return;
     }
